@@ -1,0 +1,44 @@
+# A thin front for the CMake presets. Each target first installs the Debian packages that it lacks.
+.PHONY: demo test test-native test-windows dll format check-format tidy clean
+.NOTPARALLEL:
+
+SOURCES = $(shell find $(wildcard src devhost tests fuzz bench) -name '*.cpp' -o -name '*.h')
+build = cmake --preset $(1) --log-level=WARNING --no-warn-unused-cli >/dev/null && cmake --build --preset $(1)
+
+demo:
+	@scripts/install-packages native
+	@$(call build,native)
+	@mkdir -p build/demo
+	@build/native/pcl5c-demo -o build/demo/blank.prn
+
+dll:
+	@scripts/install-packages dll
+	@$(call build,win32) --target dll
+	@echo "Built build/win32/ZV5C60_x86.dll"
+
+test: check-format test-native test-windows
+
+test-native:
+	@scripts/install-packages native test
+	@$(call build,sanitize)
+	@ctest --preset sanitize
+
+test-windows:
+	@scripts/test-windows
+
+format:
+	@scripts/install-packages format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@scripts/install-packages format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+FILES = $(filter-out src/platform/windows/% devhost/windows/%,$(filter src/%.cpp devhost/%.cpp,$(SOURCES)))
+tidy:
+	@scripts/install-packages native tidy
+	@cmake --preset native --log-level=WARNING --no-warn-unused-cli >/dev/null
+	@printf '%s\n' $(FILES) | xargs -P $$(nproc) -n 1 clang-tidy -p build/native --quiet
+
+clean:
+	rm -rf build

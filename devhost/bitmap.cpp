@@ -1,0 +1,58 @@
+#include "devhost/bitmap.h"
+
+#include <cstring>
+
+namespace pcl5c::devhost {
+namespace {
+
+constexpr int64_t kLargestBitmap = int64_t{1} << 29;
+
+}  // namespace
+
+Bitmap::Bitmap() : palette(256) {
+    header.biSize = sizeof header;
+    header.biPlanes = 1;
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height, uint16_t bitCount) : Bitmap() {
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biBitCount = bitCount;
+    palette.resize(bitCount <= 8 ? size_t{1} << bitCount : 0);
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const auto gray = static_cast<uint8_t>(i * 255 / (palette.size() - 1));
+        palette[i] = {gray, gray, gray, 0};
+    }
+    GetHandle();
+}
+
+void* Bitmap::GetHandle() {
+    const int64_t size = int64_t{Stride()} * header.biHeight;
+    if (header.biWidth <= 0 || size <= 0 || size > kLargestBitmap) return nullptr;
+    header.biSizeImage = static_cast<uint32_t>(size);
+    bits.resize(header.biSizeImage);
+    return this;
+}
+
+uint32_t Bitmap::Pixel(int32_t x, int32_t y) const {
+    const int depth = header.biBitCount;
+    const uint8_t* place = &bits[RowOffset(y) + static_cast<size_t>(x * depth / 8)];
+    if (depth < 8) return (*place >> (8 - depth - x * depth % 8)) & ((1U << depth) - 1);
+    uint32_t value = 0;
+    std::memcpy(&value, place, depth / 8);
+    return value;
+}
+
+void Bitmap::SetPixel(int32_t x, int32_t y, uint32_t value) {
+    const int depth = header.biBitCount;
+    uint8_t* place = &bits[RowOffset(y) + static_cast<size_t>(x * depth / 8)];
+    if (depth >= 8) {
+        std::memcpy(place, &value, depth / 8);
+        return;
+    }
+    const int shift = 8 - depth - x * depth % 8;
+    const uint32_t mask = ((1U << depth) - 1) << shift;
+    *place = static_cast<uint8_t>((*place & ~mask) | ((value << shift) & mask));
+}
+
+}  // namespace pcl5c::devhost

@@ -1,0 +1,18 @@
+#include "devhost/samples/samples.h"
+
+namespace pcl5c::devhost {
+namespace {
+
+constexpr Sample kSamples[] = {
+    {"blank", "one empty page: the frame of a job and nothing else", PrintBlankPage},
+};
+
+}  // namespace
+
+std::span<const Sample> Samples() { return kSamples; }
+
+void PrintBlankPage(PrintJob& job) {
+    PrintOnePage(job, [](PrintJob&) {});
+}
+
+}  // namespace pcl5c::devhost

@@ -1,0 +1,25 @@
+// How PJL lines and SCRIVEL commands reach the host. They bypass the command writer.
+#pragma once
+
+#include <string_view>
+
+#include "base/format.h"
+#include "host/lent.h"
+#include "jobsetup/pdl_init.h"
+
+namespace pcl5c {
+
+// One whole PJL line, in pieces. They all exist before the first is written, so a failure never leaves
+// half a line.
+template <class... Pieces>
+void WritePjl(CHostPrint& host, const Pieces&... pieces) {
+    (WriteText(host, pieces), ...);
+}
+
+// One SCRIVEL command, for models that take SCRIVEL.
+template <class... Arguments>
+void WriteScrivel(CHostPrint& host, std::string_view format, const Arguments&... arguments) {
+    if (CPDLInit::IsScrivel(host)) WriteText(host, Format(format, arguments...));
+}
+
+}  // namespace pcl5c

@@ -1,0 +1,145 @@
+// CPDLInit, the job set-up: the decisions that hold for a whole job, and every PJL and SCRIVEL sender.
+// It is a base of the module object and lives as long. Operations read the host's records afresh, and a
+// sender that lacks a record it needs writes nothing. Members are grouped by the file that defines them.
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/host_print.h"
+#include "host/mailboxes.h"
+#include "host/print_management.h"
+#include "jobsetup/cluster_api.h"
+#include "platform/library.h"
+#include "ui/copy_string.h"
+
+namespace pcl5c {
+
+class CHostBitmap;
+class CHostBrush;
+struct TextOutRecord;
+
+// The printer family's page description languages. This module always speaks kPcl.
+enum class PdlType : uint32_t {
+    kPclXl = 0,
+    kPcl = 1,
+    kPclVariant = 2,
+    kQpdl = 3,
+    kPdf = 7,
+    kOakt = 9,
+    kPclOl = 13
+};
+
+class CPDLInit {
+public:
+    CPDLInit();
+    CPDLInit(const CPDLInit&) = delete;
+    CPDLInit& operator=(const CPDLInit&) = delete;
+    virtual void* Destroy(uint32_t flags) { return DestroyObject(this, flags); }
+
+    // jobsetup/pdl_init.cpp
+    static bool IsScrivel(CHostPrint& host);
+    static bool IsUnicodeModel(CHostPrint& host);
+    void SetModelFlags(CHostPrint& host);
+    std::string CopyString(std::u16string_view text, bool convert = false) const {
+        return CopyStringIn(m_uCodePage, text, convert);
+    }
+    std::u16string CopyString(std::string_view text, bool convert = false) const {
+        return CopyStringIn(m_uCodePage, text, convert);
+    }
+    static std::string CopyAString(std::string_view text) { return std::string(text); }
+    static std::u16string CopyWString(std::u16string_view text) { return std::u16string(text); }
+    // These two copy unit by unit when the conversion fails.
+    static std::u16string MultiByteToWide(std::string_view text, uint32_t codePage);
+    static std::string WideToMultiByte(std::u16string_view text, uint32_t codePage);
+    // The text ends at the first byte that is neither a value 0 to 9 nor a digit.
+    static std::string DigitValuesToChars(std::string_view values);
+
+    // jobsetup/pdl_init_uncalled.cpp
+    bool IsLargeModel(CHostPrint& host) const;
+    uint8_t GetReservedFlag() const;
+    void SetReservedFlag(uint8_t value);
+    static std::string DigitCharsToValues(std::string_view digits);
+
+    // jobsetup/cluster.cpp
+    static bool IsNT52OrLater();
+    void LoadClusterApi();
+    bool IsClusterServer() const;
+
+    // jobsetup/cluster_uncalled.cpp
+    bool GetPrintSpoolerResourceID();
+    bool GetPrintSpoolerResourceName();
+    bool GetW2k3ClusterDriverPath();
+    void CheckClusterName(CHostPrint& host);
+
+    // ---- Page format, page-count log and extensions
+
+    // ---- Names, PJL text and per-user values
+
+    // ---- Virtual mailboxes
+
+    // ---- Instruction page
+
+    // ---- Services for patterns
+
+    // ---- Services for text
+
+    // ---- PJL: header, job control and print quality
+
+    // ---- PJL: identity and access
+
+    // ---- PJL: finishing, colour and layout
+
+    // ---- SCRIVEL: framing, paper and media
+
+    // ---- SCRIVEL: colour, finishing and job separation
+
+protected:
+    ~CPDLInit() = default;
+    friend void* DestroyObject<CPDLInit>(CPDLInit*, uint32_t);
+
+    CHostPrint* m_pHostPrint = nullptr;
+    PdlType m_nPdlType = PdlType::kPclXl;
+    uint32_t m_uCodePage = TextCodePage();
+
+    // A host may run one job as several documents, so none of these is reset between documents.
+    bool m_bSendStatus = true;  // cleared for good by an invalid status address
+    bool m_bColorLogWritten = false;
+    bool m_bManualDuplexToggle = false;
+    bool m_bJobNameReady = false;
+    bool m_bJobNameUtf8 = false;
+    std::string m_szJobName;
+    int16_t m_sStapleOrientation = 0;  // noted by the staple sender for the page orientation; 0: none
+    uint8_t m_bReservedFlag = 0;
+
+    // Current after SetModelFlags.
+    int m_nModelSeries = 0;
+    int m_nModelNumber = 0;
+    bool m_bJapaneseEnvelopes = false;
+    bool m_bNewFinisherModel = false;
+
+    std::vector<VmbRecord> m_pVmbRecords;
+    int m_nVmbCount = 0;
+    std::bitset<256> m_dwMailboxBits;  // bit n - 1 for bin n
+
+    platform::Library m_hIpHlpApi;
+    platform::Library m_hPrintMgmtClient;
+    HostPtr<CPrintMgmtClient> m_pPrintMgmtClient;
+
+    bool m_bNT52OrLater = IsNT52OrLater();
+    bool m_bClusterServer = false;
+    platform::Library m_hClusApi;
+    ClusterApi m_cluster;  // bound while m_hClusApi is loaded
+    std::u16string m_wszSpoolerResourceId;
+    std::u16string m_wszSpoolerResourceName;
+    std::u16string m_wszClusterDriverPath;
+
+private:
+    bool ReadSpoolerResource(uint32_t code, const char* what, std::u16string& text) const;
+};
+
+}  // namespace pcl5c

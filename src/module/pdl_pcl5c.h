@@ -1,0 +1,156 @@
+// CPdlPcl5C, the module object: the host prints a job through its CApiPDL slots. It owns the command
+// writer and holds the state that the life of a job and the drawing operations share. Members are grouped
+// by the file that defines them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "diag/trace.h"
+#include "host/api_pdl.h"
+#include "host/fonts.h"
+#include "host/host_draw.h"
+#include "jobsetup/pdl_init.h"
+
+namespace pcl5c {
+
+class CPcl5cPrinter;
+
+// The kind of the printer's current pattern.
+enum class BrushKind : uint8_t { kNone = 0, kShading = 1, kUserPattern = 2, kCrossHatch = 3 };
+
+class CPdlPcl5C final : public CApiPDL, public CPDLInit {
+public:
+    // module/pdl_pcl5c.cpp
+    CPdlPcl5C();
+    ~CPdlPcl5C();
+    void* Destroy(uint32_t flags) override { return DestroyObject(this, flags); }
+    void SetHostInterface(CHostPrint* host) override;
+    void RefreshDrawingHelper() override;
+    void SetHostData(uint32_t data) override { m_dwHostData = data; }
+    uint32_t GetHostData() override { return m_dwHostData; }
+    bool IsColorPage() override { return m_bPageHasColor; }
+    void SetBrightnessContrast(int32_t brightness, int32_t contrast) override;
+
+    int32_t EmitReserved(uint32_t, uint32_t) override { return 0; }
+    bool ReservedCallA(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t,
+                       uint32_t) override {
+        return true;
+    }
+    bool ReservedCallB(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t,
+                       uint32_t) override {
+        return true;
+    }
+    bool ReservedQueryA() override { return true; }
+    bool ReservedQueryB() override { return false; }
+    bool ReservedQueryC() override { return false; }
+    bool ReservedQueryD() override { return true; }
+    bool ReservedQueryE() override { return true; }
+    bool ReservedQueryF() override { return true; }
+    void ReservedNotifyA() override {}
+    void ReservedNotifyB() override {}
+    void ReservedNotifyC() override {}
+    void ReservedNotifyD() override {}
+    void ReservedNotifyE() override {}
+
+    // ---- Documents and pages
+
+    int32_t EmitStartDoc(uint32_t) override { return 0; }
+    int32_t EmitStartPage(uint32_t, uint32_t, uint32_t) override { return 0; }
+    int32_t EmitEndPage(uint32_t, uint8_t) override { return 0; }
+    int32_t EmitEndDoc(uint32_t) override { return 0; }
+    int32_t Emitpassthrough(uint32_t, PassthroughRecord*) override { return 0; }
+    bool ForwardToExtension(uint32_t, ForwardedValues, float, uint32_t, uint32_t) override { return true; }
+
+    // ---- Images
+
+    int32_t EmitStretchBlt(uint32_t, StretchBltRecord*, uint32_t) override { return 0; }
+    int32_t EmitBitBlt(uint32_t, BitBltRecord*) override { return 0; }
+
+    // ---- Fills and vectors
+
+    int32_t EmitPatBlt(uint32_t, PatBltRecord*) override { return 0; }
+    int32_t EmitFillRect(uint32_t, FillRectRecord*) override { return 0; }
+    int32_t EmitScanLines(uint32_t, ScanLinesRecord*) override { return 0; }
+    int32_t EmitLineTo(uint32_t, LineToRecord*) override { return 0; }
+    int32_t EmitFillPath(uint32_t, FillPathRecord*) override { return 0; }
+    int32_t EmitStrokePath(uint32_t, StrokePathRecord*) override { return 0; }
+    int32_t EmitStrokeAndFillPath(uint32_t, StrokeAndFillPathRecord*) override { return 0; }
+
+    // ---- Text
+
+    int32_t EmitTextOut(uint32_t, TextOutRecord*) override { return 0; }
+
+private:
+    // Runs the body of an Emit operation inside its call trace and the exception barrier. The body runs
+    // only while a host is attached that lends the four records of a job; it may return the result.
+    template <class Body>
+    int32_t Emit(const char* name, Body body, int32_t failure = 0);
+    // The same for a drawing operation, which also needs its record and the drawing services.
+    template <class Body>
+    int32_t Draw(const char* name, const void* record, Body body, int32_t failure = 0);
+    bool HasJobRecords(const char* operation) const;
+    bool CanDraw(const char* operation, const void* record) const;
+
+    bool IsMonochromeJob() const { return m_dwColorMode.monochrome; }
+
+    std::unique_ptr<CPcl5cPrinter> m_pPrinter;
+    CHostDraw* m_pHostDraw = nullptr;
+    uint32_t m_dwHostData = 0;
+
+    // The job. A monochrome decision and the page counts outlast a document.
+    struct {
+        bool preamblePending = false;
+        bool monochrome = false;
+    } m_dwColorMode;
+    bool m_bDetectColor = false;
+    int32_t m_nColorPages = 0;
+    int32_t m_nMonoPages = 0;
+    int32_t m_nPageNumber = 0;
+    bool m_bPageEndDeferred = false;  // the next page shares the open sheet
+
+    // The page.
+    bool m_bPageHasColor = false;
+    bool m_bBlankText = false;  // nothing but a blank has been drawn yet
+    int32_t m_nBrightness = 0;
+    int32_t m_nContrast = 0;
+
+    // The raster being sent.
+    uint16_t m_wPaletteId = 0;
+
+    // The current pattern.
+    static constexpr uint16_t kFirstPatternId = 101;
+    uint16_t m_wNextPatternId = kFirstPatternId;
+    BrushKind m_byPatternKind = BrushKind::kNone;
+    uint32_t m_dwPatternValue = 0;  // shading percentage, pattern id or hatch style
+    bool m_bPatternUsesForeground = false;
+
+    // Vectors.
+    uint8_t m_byUserLineType = 0;
+    uint32_t m_nCachedPathRecords = 0;
+};
+
+template <class Body>
+int32_t CPdlPcl5C::Emit(const char* name, Body body, int32_t failure) {
+    const CFuncTrace trace(name);
+    return Guarded(name, failure, [&]() -> int32_t {
+        if (!HasJobRecords(name)) return 0;
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            return 0;
+        } else {
+            return body();
+        }
+    });
+}
+
+template <class Body>
+int32_t CPdlPcl5C::Draw(const char* name, const void* record, Body body, int32_t failure) {
+    return Emit(
+        name, [&] { return CanDraw(name, record) ? body() : decltype(body())(); }, failure);
+}
+
+}  // namespace pcl5c
