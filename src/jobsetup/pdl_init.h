@@ -34,6 +34,12 @@ enum class PdlType : uint32_t {
     kPclOl = 13
 };
 
+// One item of a virtual mailbox's bin list.
+struct MailboxRange {
+    int32_t from;
+    int32_t to;
+};
+
 class CPDLInit {
 public:
     CPDLInit();
@@ -80,7 +86,19 @@ public:
 
     // ---- Names, PJL text and per-user values
 
-    // ---- Virtual mailboxes
+    // jobsetup/virtual_mailboxes.cpp
+    // The output bins, 1 to 256 in ascending order, of the virtual mailboxes that the job selects.
+    std::vector<int> SelectedMailboxBins(CHostPrint& host);
+    bool LoadVirtualMailboxData(CHostPrint& host);
+    static bool IsMailboxBitSet(int entry, const DmPrivate& priv);
+    // Adds to m_dwMailboxBits. A list with one bad item adds nothing.
+    void ParseMailboxList(std::string_view list);
+    static std::optional<MailboxRange> ParseRange(std::string_view item);
+    static bool IsAllDigits(std::string_view text);
+    static std::string_view TrimLeft(std::string_view text);
+    // Cuts at the first blank, wherever it is.
+    static std::string_view TrimRight(std::string_view text);
+    static std::string_view Trim(std::string_view text);
 
     // ---- Instruction page
 
