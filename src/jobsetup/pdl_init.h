@@ -84,7 +84,31 @@ public:
 
     // ---- Page format, page-count log and extensions
 
-    // ---- Names, PJL text and per-user values
+    // jobsetup/pjl_text.cpp
+    static bool ValidatePJLString(std::string_view text);
+    // The cut at `limit` bytes splits neither a pair nor a character of the text's code page.
+    static std::string DoubleBackslashes(std::string_view text, size_t limit, uint32_t codePage);
+    static std::string EscapePJLString(std::string_view text);
+    // The lowest `digits` places, most significant first.
+    static std::string EncodeBase94(uint32_t value, int digits);
+    static bool IsUTF8TwoByteOnly(std::string_view text);
+
+    // jobsetup/user_values.cpp
+    // The bytes of any per-user value of the printer; empty when there is none.
+    std::vector<uint8_t> GetJobAccountID(const char* name, CHostPrint& host) const;
+    // The same, but a service process does not go on to the hive of the user it prints for.
+    std::vector<uint8_t> GetUserRegValue(const char* name, CHostPrint& host) const;
+    bool DeleteUserReg(const char* name, CHostPrint& host) const;
+    bool DeleteRegValue(const char* keyPath, const char* name) const;
+    // Deletes a value that was left for one job, from the registry or else from the host's named values.
+    void DiscardUserValue(const char* name, CHostPrint& host) const;
+    bool GetUseJobAccountClient(CHostPrint& host) const;
+    bool GetUseJobAccountClient2(CHostPrint& host) const { return GetUseJobAccountClient(host); }
+    bool GetUseUserLoginClient(CHostPrint& host) const;
+    static bool IsWindows8OrLater();
+
+    // jobsetup/user_values_uncalled.cpp
+    static bool IsSplwow64();
 
     // jobsetup/virtual_mailboxes.cpp
     // The output bins, 1 to 256 in ascending order, of the virtual mailboxes that the job selects.

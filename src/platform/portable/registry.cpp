@@ -13,9 +13,9 @@ std::u16string Folded(std::u16string_view name) {
     return folded;
 }
 
-RegistryModel* HiveModel(Hive hive) {
-    if (hive == Hive::kLocalMachine) return &System().localMachine;
-    return System().isServiceProcess ? nullptr : &System().currentUser;
+RegistryModel& HiveModel(Hive hive) {
+    if (hive == Hive::kLocalMachine) return System().localMachine;
+    return System().isServiceProcess ? System().serviceAccount : System().currentUser;
 }
 
 Handle Borrow(RegistryModel::Key* key) {
@@ -73,8 +73,7 @@ RegistryKey RegistryKey::Open(Hive hive, const char* path, Access access) {
 }
 
 RegistryKey RegistryKey::Open(Hive hive, const char16_t* path, Access) {
-    RegistryModel* model = HiveModel(hive);
-    return RegistryKey(Borrow(model ? model->FindKey(path) : nullptr));
+    return RegistryKey(Borrow(HiveModel(hive).FindKey(path)));
 }
 
 RegistryKey RegistryKey::OpenInOwnHive(const char16_t* path, Access) {
@@ -82,8 +81,7 @@ RegistryKey RegistryKey::OpenInOwnHive(const char16_t* path, Access) {
 }
 
 RegistryKey RegistryKey::Create(Hive hive, const char16_t* path) {
-    RegistryModel* model = HiveModel(hive);
-    return RegistryKey(Borrow(model ? &model->CreateKey(path) : nullptr));
+    return RegistryKey(Borrow(&HiveModel(hive).CreateKey(path)));
 }
 
 bool RegistryKey::Query(const char* name, void* data, uint32_t& size) const {

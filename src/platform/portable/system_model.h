@@ -54,7 +54,9 @@ struct SystemModel {
 
     RegistryModel localMachine;
     RegistryModel currentUser;
-    // In a service process the user's values are reached only through RegistryKey::OpenInOwnHive.
+    RegistryModel serviceAccount;
+    // In a service process Hive::kCurrentUser is the service account's, and the user's values are reached
+    // only through RegistryKey::OpenInOwnHive.
     bool isServiceProcess = false;
 
     std::optional<SystemTime> localTime;  // none: the real clock
