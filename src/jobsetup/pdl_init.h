@@ -132,7 +132,22 @@ public:
 
     // ---- PJL: header, job control and print quality
 
-    // ---- PJL: identity and access
+    // pjl/local_address.cpp
+    // The text is "0.0.0.0" where no address is known. False when no source of addresses answered.
+    static bool GetIPAddressString(CHostPrint& host, std::string& text);
+
+    // pjl/environment_report.cpp
+    void SendPJL_EnvironmentInfo(CHostPrint& host) const;
+
+    // pjl/hold.cpp
+    static void SendPJL_SETHOLD_PUBLIC(CHostPrint& host);
+    static void SendPJL_SETHOLD_PROOF(CHostPrint& host);
+    static void SendPJL_SETHOLD_STORE(CHostPrint& host, const std::string& code);
+    static void SendPJL_SETHOLD_PRIVATE(CHostPrint& host, const std::string& code);
+    static void SendPJL_SETHOLD_QTEMPORARY(CHostPrint& host, const DmPrivate& priv);
+    static void SendPJL_SETHOLD_QPERMANENT(CHostPrint& host, const DmPrivate& priv);
+    void SendPJL_SETHOLD_QVIRTUALMAILBOX(CHostPrint& host);
+    static void SendPJL_SETQTY(CHostPrint& host);
 
     // ---- PJL: finishing, colour and layout
 
