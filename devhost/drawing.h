@@ -44,15 +44,15 @@ public:
     int32_t CompressTiff(const uint8_t*, int32_t, uint8_t*) override { return 0; }
     int32_t CompressDeltaRow(const uint8_t*, const uint8_t*, int32_t, uint8_t*) override { return 0; }
 
-    // ---- Paths
-
-    bool RasterFillPath(FillPathRecord*) override { return false; }
-    bool RasterStrokePath(StrokePathRecord*) override { return false; }
-    bool RasterStrokeFillPath(StrokeAndFillPathRecord*) override { return false; }
-    bool NeedsRasterPath(CHostClip*, CHostPath*) override { return false; }
-    int32_t ClassifyPath(CHostClip*, const Rect*) override { return 0; }
-    void OffsetPath(PathRecord*, int32_t, int32_t) override {}
-    uint32_t MixToRop(uint32_t) override { return 0; }
+    // drawing_paths.cpp
+    bool refusesVectors = false;  // every path goes to the raster fallback
+    bool RasterFillPath(FillPathRecord* record) override;
+    bool RasterStrokePath(StrokePathRecord* record) override;
+    bool RasterStrokeFillPath(StrokeAndFillPathRecord* record) override;
+    bool NeedsRasterPath(CHostClip*, CHostPath*) override { return refusesVectors; }
+    int32_t ClassifyPath(CHostClip* clip, const Rect* bounds) override;
+    void OffsetPath(PathRecord* first, int32_t dx, int32_t dy) override;
+    uint32_t MixToRop(uint32_t mix) override;
 
 private:
     ComplexClip m_complexClip = {};

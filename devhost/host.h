@@ -11,6 +11,7 @@
 
 #include "devhost/bitmap.h"
 #include "devhost/drawing.h"
+#include "devhost/pen.h"
 #include "devhost/settings.h"
 #include "host/host_print.h"
 
@@ -58,7 +59,7 @@ public:
     CHostPageContent* GetPageContent() override { return pageContent; }
     CHostBitmap* GetTargetSurface() override;
     CHostBitmap* CreateBitmap(uint32_t) override { return new Bitmap; }
-    CHostPen* CreatePen(uint32_t) override { return nullptr; }
+    CHostPen* CreatePen(uint32_t) override { return new Pen(0, 1); }
     bool ReadRegistryValue(uint32_t hive, const char* key, const char* name, void* buffer,
                            uint32_t size) override;
     int16_t GetCopiesAnsi() override { return copiesAnsi; }

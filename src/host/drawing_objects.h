@@ -124,12 +124,33 @@ protected:
 
 enum class PenBrush : int32_t { kOwn = 0, kToRealize = 1 };
 
+// The fields of a pen's style word, each after its mask.
+namespace pen_style {
+inline constexpr uint32_t kDashMask = 0xF;
+inline constexpr uint32_t kSolid = 0;
+inline constexpr uint32_t kDash = 1;
+inline constexpr uint32_t kDot = 2;
+inline constexpr uint32_t kDashDot = 3;
+inline constexpr uint32_t kDashDotDot = 4;
+inline constexpr uint32_t kInvisible = 5;
+inline constexpr uint32_t kUserDashes = 7;
+inline constexpr uint32_t kAlternate = 8;
+inline constexpr uint32_t kEndMask = 0xF00;
+inline constexpr uint32_t kRoundEnds = 0;
+inline constexpr uint32_t kSquareEnds = 0x100;
+inline constexpr uint32_t kButtEnds = 0x200;
+inline constexpr uint32_t kJoinMask = 0xF000;
+inline constexpr uint32_t kRoundJoins = 0;
+inline constexpr uint32_t kBevelJoins = 0x1000;
+inline constexpr uint32_t kMiterJoins = 0x2000;
+inline constexpr uint32_t kGeometric = 0x10000;
+}  // namespace pen_style
+
 class CHostPen {
 public:
     virtual void* Release(uint32_t flags) = 0;
     UNUSED_SLOTS(1, 2, 3, 4)
     virtual uint32_t GetWidth() = 0;
-    // Bits 0-3 dash style, 8-11 line end, 12-15 join, 16 geometric.
     virtual uint32_t GetStyle() = 0;
     UNUSED_SLOTS(7)
     virtual uint16_t GetStyleCount() = 0;
