@@ -57,7 +57,8 @@ int32_t Drawing::ClassifyPath(CHostClip* clip, const Rect* bounds) {
 void Drawing::OffsetPath(PathRecord* first, int32_t dx, int32_t dy) {
     for (PathRecord* record = first; record; record = record->Next()) {
         for (Point& point : std::span(record->Points(), record->count)) {
-            point = {static_cast<int32_t>(int64_t{point.x} + dx), static_cast<int32_t>(int64_t{point.y} + dy)};
+            point = {static_cast<int32_t>(int64_t{point.x} + dx),
+                     static_cast<int32_t>(int64_t{point.y} + dy)};
         }
     }
 }

@@ -24,7 +24,8 @@ inline Rect VisibleBounds(const Path& path, CHostPen* pen, const Clip* clip) {
 }
 
 inline FillPathRecord FillRecord(Host& host, Path& path, CHostBrush* brush, Clip* clip = nullptr) {
-    return {&host.surface, brush, clip, &path, VisibleBounds(path, nullptr, clip), kMixCopyPen, kMixCopyPen, {}};
+    return {&host.surface, brush,       clip, &path, VisibleBounds(path, nullptr, clip),
+            kMixCopyPen,   kMixCopyPen, {}};
 }
 
 inline StrokePathRecord StrokeRecord(Host& host, Path& path, CHostPen* pen, Clip* clip = nullptr) {

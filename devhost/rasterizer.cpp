@@ -44,7 +44,8 @@ struct Oval {
         Vertex at = from;
         for (int step = 0; step < kCircleSteps; ++step) {
             add(at);
-            const Vertex next = {at.x * kStepCosine + at.y * kStepSine, at.y * kStepCosine - at.x * kStepSine};
+            const Vertex next = {at.x * kStepCosine + at.y * kStepSine,
+                                 at.y * kStepCosine - at.x * kStepSine};
             if (IsAnticlockwise(at, to) && !IsAnticlockwise(next, to)) break;
             at = next;
         }
@@ -59,7 +60,8 @@ Figure FlattenShape(PathFlags flags, std::span<const Point> points) {
     const Vertex centre = Between(corner, ToVertex(points[1]), 0.5);
     const Oval oval = {centre, {std::abs(centre.x - corner.x), std::abs(centre.y - corner.y)}};
     if (flags.ellipse) return {oval.Walk(), true};
-    Figure figure = {oval.Walk(oval.Toward(points[2]), oval.Toward(points[3])), flags.wedge || flags.closedArc};
+    Figure figure = {oval.Walk(oval.Toward(points[2]), oval.Toward(points[3])),
+                     flags.wedge || flags.closedArc};
     if (flags.wedge) figure.vertices.push_back(centre);
     return figure;
 }
@@ -112,7 +114,8 @@ std::vector<Figure> Flatten(const PathRecord* first) {
     for (const PathRecord* record = first; record; record = record->Next()) {
         const PathFlags flags = record->flags;
         std::span<const Point> points(record->Points(), record->count);
-        if (flags.ellipse || flags.wedge || flags.arc || flags.closedArc) return {FlattenShape(flags, points)};
+        if (flags.ellipse || flags.wedge || flags.arc || flags.closedArc)
+            return {FlattenShape(flags, points)};
         if (points.empty()) continue;
         if (flags.figureStart || figures.empty()) {
             figures.push_back({{ToVertex(points[0])}});

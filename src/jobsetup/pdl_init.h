@@ -126,7 +126,11 @@ public:
 
     // ---- Instruction page
 
-    // ---- Services for patterns
+    // jobsetup/pattern_services.cpp
+    // How many dots at 600 dpi stand for one pixel of a pattern: 4, 2 or 1.
+    int GetHalftoneFactor() const;
+    // The page shows through between the lines of the pattern.
+    static bool IsTransparentPatternFill(CHostBrush* brush, uint32_t foreMix, uint32_t backMix);
 
     // ---- Services for text
 

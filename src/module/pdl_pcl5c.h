@@ -70,6 +70,10 @@ public:
     int32_t EmitStretchBlt(uint32_t, StretchBltRecord*, uint32_t) override { return 0; }
     int32_t EmitBitBlt(uint32_t, BitBltRecord*) override { return 0; }
 
+    // render/printable_area.cpp
+    // False, with the rectangle left alone, when the host lends no form.
+    bool ClampToPrintableArea(Rect& rect) const;
+
     // ---- Fills and vectors
 
     int32_t EmitPatBlt(uint32_t, PatBltRecord*) override { return 0; }
