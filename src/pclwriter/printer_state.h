@@ -75,9 +75,9 @@ struct CidHeader {
 };
 
 struct CidRecord {
-    enum class Kind { kUnset, kShort, kLong };
+    enum class Kind { kNone, kShort, kLong };
 
-    Kind kind = Kind::kUnset;
+    Kind kind = Kind::kNone;
     CidHeader header = {};
     std::array<uint8_t, 116> reference = {};
 };
