@@ -22,4 +22,18 @@ void WriteScrivel(CHostPrint& host, std::string_view format, const Arguments&...
     if (CPDLInit::IsScrivel(host)) WriteText(host, Format(format, arguments...));
 }
 
+// Frames the commands that `body` sends. The block is closed even when one of them fails: the printer would
+// take all that follows an open block for SCRIVEL.
+template <class Body>
+void InScrivelBlock(CHostPrint& host, Body body) {
+    CPDLInit::SendScrivel_Begin(host);
+    try {
+        body();
+    } catch (...) {
+        CPDLInit::SendScrivel_EXIT(host);
+        throw;
+    }
+    CPDLInit::SendScrivel_EXIT(host);
+}
+
 }  // namespace pcl5c

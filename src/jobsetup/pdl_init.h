@@ -14,6 +14,7 @@
 #include "host/mailboxes.h"
 #include "host/print_management.h"
 #include "jobsetup/cluster_api.h"
+#include "platform/files.h"
 #include "platform/library.h"
 #include "ui/copy_string.h"
 
@@ -39,6 +40,11 @@ struct MailboxRange {
     int32_t from;
     int32_t to;
 };
+
+// The values of the PCL duplex command.
+inline constexpr int kSimplex = 0;
+inline constexpr int kDuplexLongEdge = 1;
+inline constexpr int kDuplexShortEdge = 2;
 
 class CPDLInit {
 public:
@@ -82,7 +88,39 @@ public:
     bool GetW2k3ClusterDriverPath();
     void CheckClusterName(CHostPrint& host);
 
-    // ---- Page format, page-count log and extensions
+    // jobsetup/duplex_copies.cpp
+    static bool IsLongEdgeFeedPaper(CHostPrint& host);
+    // kSimplex, kDuplexLongEdge or kDuplexShortEdge. Switches duplex off in the host's record when the
+    // model has no duplex unit.
+    static int GetDuplexMode(CHostPrint& host);
+    // The copies that the page stream asks for: at least 1.
+    static int GetCopies(CHostPrint& host);
+
+    // jobsetup/paper_codes.cpp
+    static void SendScrivel_PSRC(CHostPrint& host);
+    void SendScrivel_SPSZ(CHostPrint& host);
+    static int32_t GetPaperWidthDecipoints(CHostPrint& host, int dpi);
+    static int32_t GetPaperHeightDecipoints(CHostPrint& host, int dpi);
+
+    // jobsetup/paper_names.cpp
+    std::string_view GetPaperName(CHostPrint& host, uint16_t paperCode);
+    static std::string_view GetMediaTypeName(CHostPrint& host, uint16_t mediaCode);
+
+    // jobsetup/color_count_log.cpp
+    // False only when the log could not be opened, read or written.
+    bool CreateColorCountLog(CHostPrint& host, int32_t colorPages, int32_t monoPages);
+    bool IsColorPageCounterLog(CHostPrint& host) const;
+    static bool CreateColorCountHeader(const platform::ExclusiveFile& file);
+    // Drops the records that are over 30 days old, and answers the size that is left.
+    static std::optional<uint32_t> ManageColorCountLog(const platform::ExclusiveFile& file, uint32_t size);
+    static int DayOfYear(int year, int month, int day);
+
+    // jobsetup/extensions.cpp
+    static void NotifyPageEvent(CHostPrint& host, PageEvent event, int32_t page);
+    static bool HasFeatureSet(CHostPrint& host, std::string_view moduleName);
+    static bool NotifyAccountingModule(CHostPrint& host);
+    // The first extension of a kind, or null.
+    static CHostExtension* FindExtension(CHostPrint& host, ExtensionKind kind);
 
     // jobsetup/pjl_text.cpp
     static bool ValidatePJLString(std::string_view text);
@@ -155,7 +193,34 @@ public:
 
     // ---- PJL: finishing, colour and layout
 
-    // ---- SCRIVEL: framing, paper and media
+    // scrivel/framing.cpp
+    void SendScrivelHeader(CHostPrint& host);
+    // Open a block through InScrivelBlock (direct_output.h), which cannot leave it open.
+    static void SendScrivel_Begin(CHostPrint& host);
+    static void SendScrivel_EXIT(CHostPrint& host);
+    // These four are whole blocks.
+    static void SendScrivel_F_OF(CHostPrint& host);
+    static void SendScrivel_F_ON(CHostPrint& host);
+    static void SendScrivel_SEM6(CHostPrint& host);
+    static void SendScrivel_RESBlock(CHostPrint& host);
+    static void SendScrivel_JOBTIfNeeded(CHostPrint& host);
+    static void SendScrivel_JOBT(CHostPrint& host);
+    static void SendScrivel_SIR(CHostPrint& host);
+    static void SendScrivel_SCG(CHostPrint& host);
+    static void SendScrivel_RPG(CHostPrint& host);
+    static void SendScrivel_STM0(CHostPrint& host);
+    static void SendScrivel_RGST(CHostPrint& host, float xMm, float yMm);
+    static float MmToInch(float mm) { return mm / 25.4F; }
+
+    // scrivel/framing_uncalled.cpp
+    static void SendScrivel_SEM9(CHostPrint& host);
+
+    // scrivel/paper_media.cpp
+    void SendScrivel_SCSZ(CHostPrint& host);
+    static void SendScrivel_MTYP(CHostPrint& host);
+    static void SendScrivel_SPSZZero(CHostPrint& host);
+    void SendScrivel_CMNTPaper(CHostPrint& host);
+    static void SendScrivel_CMNTMediaType(CHostPrint& host);
 
     // ---- SCRIVEL: colour, finishing and job separation
 

@@ -56,9 +56,9 @@ public:
     void ReservedNotifyD() override {}
     void ReservedNotifyE() override {}
 
-    // ---- Documents and pages
+    // module/job_start.cpp
+    int32_t EmitStartDoc(uint32_t) override;
 
-    int32_t EmitStartDoc(uint32_t) override { return 0; }
     int32_t EmitStartPage(uint32_t, uint32_t, uint32_t) override { return 0; }
     int32_t EmitEndPage(uint32_t, uint8_t) override { return 0; }
     int32_t EmitEndDoc(uint32_t) override { return 0; }
