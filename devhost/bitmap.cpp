@@ -35,22 +35,28 @@ void* Bitmap::GetHandle() {
 }
 
 uint32_t Bitmap::Pixel(int32_t x, int32_t y) const {
-    const int depth = header.biBitCount;
-    const uint8_t* place = &bits[RowOffset(y) + static_cast<size_t>(x * depth / 8)];
-    if (depth < 8) return (*place >> (8 - depth - x * depth % 8)) & ((1U << depth) - 1);
-    uint32_t value = 0;
-    std::memcpy(&value, place, depth / 8);
-    return value;
+    return ReadPixel(&bits[RowOffset(y)], x, header.biBitCount);
 }
 
 void Bitmap::SetPixel(int32_t x, int32_t y, uint32_t value) {
-    const int depth = header.biBitCount;
-    uint8_t* place = &bits[RowOffset(y) + static_cast<size_t>(x * depth / 8)];
+    WritePixel(&bits[RowOffset(y)], x, header.biBitCount, value);
+}
+
+uint32_t ReadPixel(const uint8_t* row, size_t x, int depth) {
+    const uint8_t* place = row + x * depth / 8;
+    if (depth < 8) return (*place >> (8 - depth - x * depth % 8)) & ((1U << depth) - 1);
+    uint32_t value = 0;
+    for (int byte = 0; byte < depth / 8; ++byte) value |= uint32_t{place[byte]} << 8 * byte;
+    return value;
+}
+
+void WritePixel(uint8_t* row, size_t x, int depth, uint32_t value) {
+    uint8_t* place = row + x * depth / 8;
     if (depth >= 8) {
         std::memcpy(place, &value, depth / 8);
         return;
     }
-    const int shift = 8 - depth - x * depth % 8;
+    const size_t shift = 8 - depth - x * depth % 8;
     const uint32_t mask = ((1U << depth) - 1) << shift;
     *place = static_cast<uint8_t>((*place & ~mask) | ((value << shift) & mask));
 }

@@ -7,6 +7,13 @@
 
 namespace pcl5c::devhost {
 
+// The format word of a 16-bit or 32-bit bitmap whose palette holds the masks of red, green and blue.
+inline constexpr uint32_t kFormatBitFields = 3;
+
+// The stored value of one pixel of a row.
+uint32_t ReadPixel(const uint8_t* row, size_t x, int depth);
+void WritePixel(uint8_t* row, size_t x, int depth, uint32_t value);
+
 class Bitmap final : public CHostBitmap {
 public:
     // Without pixels until GetHandle is asked.

@@ -19,6 +19,13 @@ public:
         }
     }
 
+    bool Contains(Point point) const {
+        return std::ranges::any_of(rects, [point](const Rect& rect) {
+            return rect.left <= point.x && point.x < rect.right && rect.top <= point.y &&
+                   point.y < rect.bottom;
+        });
+    }
+
     std::vector<Rect> rects;
     Rect bounds = {};
     // Images see the clip as a ComplexClip instead of its rectangles.

@@ -15,6 +15,7 @@ int32_t Drawing::GetClipRects(CHostClip* clip, const Rect** rects) {
 
 ComplexClip* Drawing::GetComplexClip(int32_t, int32_t, int32_t, int32_t, CHostClip* clip) {
     if (!clip || !static_cast<Clip*>(clip)->complexForImages) return nullptr;
+    m_complexRegion = static_cast<Clip*>(clip);
     clip->GetBounds(&m_complexClip.bounds);
     return &m_complexClip;
 }

@@ -5,6 +5,8 @@
 
 namespace pcl5c::devhost {
 
+class Clip;
+
 class Drawing : public CHostDraw {
 public:
     virtual ~Drawing() = default;
@@ -22,27 +24,30 @@ public:
     CHostBitmap* ReleaseMonoBitmap(CHostBitmap* work) override;
     void FillBitmap(CHostBitmap* work, uint8_t value, int32_t width, int32_t height) override;
 
-    // ---- Images
+    // images.cpp
+    PixelLayout Is565(uint32_t format, const RgbQuad* palette) override;
+    PixelLayout IsRgbx(uint32_t format, const RgbQuad* palette) override;
+    void CopyMirrored(int32_t x, int32_t y, int32_t width, int32_t height, int32_t destWidth,
+                      int32_t destHeight, CHostBitmap* source, uint8_t* buffer) override;
+    int32_t ConvertToMono(const uint8_t* sourceBits, uint8_t* workBits, int32_t xSource, int32_t ySource,
+                          int32_t xDest, int32_t yDest, int32_t sourceWidth, int32_t sourceHeight,
+                          int32_t destWidth, int32_t destHeight, int32_t sourceStride, int32_t workStride,
+                          const RgbQuad* palette, int32_t bitCount, int32_t xPage, int32_t yPage,
+                          int32_t sourceRows, int32_t workRows, uint32_t format, uint32_t zero,
+                          int32_t brightness, int32_t contrast) override;
+    void ConvertPatternToMono(const uint8_t* sourceBits, uint8_t* destBits, int32_t sourceWidth,
+                              int32_t sourceHeight, int32_t destWidth, int32_t destHeight,
+                              int32_t sourceStride, int32_t destStride, const RgbQuad* palette,
+                              int32_t bitCount, uint32_t format) override;
+    int32_t TransferMonoBoundClip(CHostBitmap* bitmap, int32_t xSource, int32_t ySource, int32_t sourceWidth,
+                                  int32_t sourceHeight, int32_t xDest, int32_t yDest, int32_t destWidth,
+                                  int32_t destHeight, ComplexClip* clip, uint8_t* buffer, int32_t rowBytes,
+                                  uint32_t zero, int32_t brightness, int32_t contrast) override;
 
-    void CopyMirrored(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, CHostBitmap*, uint8_t*) override {
-    }
-    PixelLayout Is565(uint32_t, const RgbQuad*) override { return PixelLayout::k555; }
-    PixelLayout IsRgbx(uint32_t, const RgbQuad*) override { return PixelLayout::kBgrx; }
-    int32_t ConvertToMono(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                          int32_t, int32_t, int32_t, int32_t, const RgbQuad*, int32_t, int32_t, int32_t,
-                          int32_t, int32_t, uint32_t, uint32_t, int32_t, int32_t) override {
-        return 0;
-    }
-    void ConvertPatternToMono(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                              const RgbQuad*, int32_t, uint32_t) override {}
-    int32_t TransferMonoBoundClip(CHostBitmap*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                  int32_t, ComplexClip*, uint8_t*, int32_t, uint32_t, int32_t,
-                                  int32_t) override {
-        return 0;
-    }
-    int32_t CompressRle(const uint8_t*, int32_t, uint8_t*) override { return 0; }
-    int32_t CompressTiff(const uint8_t*, int32_t, uint8_t*) override { return 0; }
-    int32_t CompressDeltaRow(const uint8_t*, const uint8_t*, int32_t, uint8_t*) override { return 0; }
+    // compressors.cpp
+    int32_t CompressTiff(const uint8_t* row, int32_t length, uint8_t* out) override;
+    int32_t CompressDeltaRow(const uint8_t* row, const uint8_t* seed, int32_t length, uint8_t* out) override;
+    int32_t CompressRle(const uint8_t*, int32_t, uint8_t*) override { return 0; }  // the module never asks
 
     // drawing_paths.cpp
     bool refusesVectors = false;  // every path goes to the raster fallback
@@ -56,6 +61,7 @@ public:
 
 private:
     ComplexClip m_complexClip = {};
+    const Clip* m_complexRegion = nullptr;
 };
 
 }  // namespace pcl5c::devhost

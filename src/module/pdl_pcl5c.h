@@ -18,6 +18,7 @@
 namespace pcl5c {
 
 class CPcl5cPrinter;
+struct PixelFormat;
 
 // The kind of the printer's current pattern.
 enum class BrushKind : uint8_t { kNone = 0, kShading = 1, kUserPattern = 2, kCrossHatch = 3 };
@@ -64,6 +65,16 @@ public:
     int32_t EmitEndDoc(uint32_t) override { return 0; }
     int32_t Emitpassthrough(uint32_t, PassthroughRecord*) override { return 0; }
     bool ForwardToExtension(uint32_t, ForwardedValues, float, uint32_t, uint32_t) override { return true; }
+
+    // render/pixel_format.cpp
+    // Converts `count` pixels of a source row, as far as `out` holds them, and notes colour on the page.
+    void ConvertRow(const PixelFormat& format, std::span<const uint8_t> row, size_t first, size_t count,
+                    std::span<uint8_t> out);
+    void ConvertRowRGB(const PixelFormat& format, std::span<const uint8_t> row, size_t first,
+                       std::span<uint8_t> out);
+    void ConvertRowIndexed(const PixelFormat& format, std::span<const uint8_t> row, size_t first,
+                           size_t count, std::span<uint8_t> out);
+    bool IsLookingForColor() const { return m_bDetectColor && !m_bPageHasColor; }
 
     // ---- Images
 

@@ -1,0 +1,115 @@
+// The one way to the pixels of a device-independent bitmap. A view never reaches outside the memory that
+// was lent, whatever row, column or palette index is asked for. It owns nothing.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "host/drawing_objects.h"
+
+namespace pcl5c {
+
+using Bytes = std::span<const uint8_t>;
+using WritableBytes = std::span<uint8_t>;
+using Palette = std::span<const RgbQuad>;
+
+// A corner and a size in pixels. The far edges are exclusive, and need not fit 32 bits.
+struct Area {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+
+    int64_t Right() const { return int64_t{x} + width; }
+    int64_t Bottom() const { return int64_t{y} + height; }
+    bool IsEmpty() const { return width < 1 || height < 1; }
+    bool HasSizeOf(const Area& other) const { return width == other.width && height == other.height; }
+    bool operator==(const Area&) const = default;
+};
+
+// The bytes that a row's pixels take, and the same padded to four bytes as bitmaps store them.
+constexpr int64_t RowBytes(int64_t width, int bitCount) { return (width * bitCount + 7) / 8; }
+constexpr int64_t PaddedRowBytes(int64_t width, int bitCount) { return (width * bitCount + 31) / 32 * 4; }
+
+bool IsSupportedDepth(int bitCount);
+
+// As many entries as the header declares and its depth can address; none above 8 bits.
+Palette PaletteOf(const BitmapHeader& header, const RgbQuad* entries);
+// Black for an index outside the palette.
+inline RgbQuad ColorAt(Palette palette, size_t index) {
+    return index < palette.size() ? palette[index] : RgbQuad{};
+}
+
+// Rows are stored bottom first, and asked for from the top. A view without pixels has the size 0 x 0.
+template <class Byte>
+class BasicBitmapView {
+public:
+    BasicBitmapView() = default;
+    // A width that the stride cannot hold is cut down.
+    BasicBitmapView(Byte* bits, int32_t width, int32_t height, int64_t stride, int bitCount)
+        : m_bitCount(bitCount) {
+        if (!bits || width < 1 || height < 1 || bitCount < 1) return;
+        if (stride < RowBytes(1, bitCount) || stride > INT32_MAX / height) return;
+        m_bits = bits;
+        m_width = static_cast<int32_t>(std::min<int64_t>(width, stride * 8 / bitCount));
+        m_height = height;
+        m_stride = static_cast<int32_t>(stride);
+    }
+    explicit BasicBitmapView(CHostBitmap* bitmap) {
+        const BitmapHeader* header = bitmap ? bitmap->GetHeader() : nullptr;
+        if (!header) return;
+        *this = {bitmap->GetBits(), header->biWidth, header->biHeight, bitmap->GetStride(),
+                 header->biBitCount};
+    }
+    operator BasicBitmapView<const Byte>() const requires(!std::is_const_v<Byte>) {
+        return {m_bits, m_width, m_height, m_stride, m_bitCount};
+    }
+
+    bool IsEmpty() const { return !m_bits; }
+    int32_t Width() const { return m_width; }
+    int32_t Height() const { return m_height; }
+    int32_t Stride() const { return m_stride; }
+    int BitCount() const { return m_bitCount; }
+    Area Whole() const { return {0, 0, m_width, m_height}; }
+    std::span<Byte> Bits() const { return {m_bits, static_cast<size_t>(m_stride * m_height)}; }
+
+    // The row with its padding; empty outside the bitmap.
+    std::span<Byte> Row(int64_t y) const {
+        if (y < 0 || y >= m_height) return {};
+        return {m_bits + (m_height - 1 - y) * m_stride, static_cast<size_t>(m_stride)};
+    }
+
+private:
+    Byte* m_bits = nullptr;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    int32_t m_stride = 0;
+    int m_bitCount = 0;
+};
+using BitmapView = BasicBitmapView<const uint8_t>;
+using WritableBitmapView = BasicBitmapView<uint8_t>;
+
+// Whether pixels of this size are worth asking memory for. The limit lies well beyond the largest sheet,
+// and keeps an absurd size from tying up the spooler.
+bool IsWorkableSize(int64_t width, int64_t height, int bitCount);
+
+// Pixels of the module's own, all 0 at first.
+class WorkBitmap {
+public:
+    // Throws std::bad_alloc for a size that is not workable, as for any other memory that cannot be had.
+    // The stride is at least RowBytes; `spare` bytes follow the last row.
+    WorkBitmap(int64_t width, int64_t height, int bitCount, int64_t stride = 0, size_t spare = 0);
+    WorkBitmap(WorkBitmap&&) = default;
+    WorkBitmap& operator=(WorkBitmap&&) = default;
+
+    const WritableBitmapView& View() const { return m_view; }
+
+private:
+    std::vector<uint8_t> m_bits;
+    WritableBitmapView m_view;
+};
+
+}  // namespace pcl5c
