@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "host/lent.h"
+#include "jobsetup/outside_text.h"
 #include "jobsetup/pdl_init.h"
 
 namespace pcl5c {
@@ -14,6 +15,11 @@ namespace pcl5c {
 template <class... Pieces>
 void WritePjl(CHostPrint& host, const Pieces&... pieces) {
     (WriteText(host, pieces), ...);
+}
+
+// A line that ends in a quoted name or message. The opening quote is the last byte of `start`.
+inline void WritePjlName(CHostPrint& host, std::string_view start, std::string_view name) {
+    WritePjl(host, start, SafeName(name), "\"", "\r\n");
 }
 
 // One SCRIVEL command, for models that take SCRIVEL.

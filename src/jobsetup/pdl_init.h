@@ -22,6 +22,8 @@ namespace pcl5c {
 
 class CHostBitmap;
 class CHostBrush;
+struct JobRecords;
+struct NameEncoding;
 struct TextOutRecord;
 
 // The printer family's page description languages. This module always speaks kPcl.
@@ -57,6 +59,7 @@ public:
     static bool IsScrivel(CHostPrint& host);
     static bool IsUnicodeModel(CHostPrint& host);
     void SetModelFlags(CHostPrint& host);
+    bool SpeaksPcl() const { return m_nPdlType == PdlType::kPcl || m_nPdlType == PdlType::kPclVariant; }
     std::string CopyString(std::u16string_view text, bool convert = false) const {
         return CopyStringIn(m_uCodePage, text, convert);
     }
@@ -122,6 +125,34 @@ public:
     // The first extension of a kind, or null.
     static CHostExtension* FindExtension(CHostPrint& host, ExtensionKind kind);
 
+    // jobsetup/job_name.cpp
+    // The job's name: composed once, and empty when it may not stand between quotes.
+    std::string ModifyJobNameCommon(CHostPrint& host);
+    std::string ComposeJobName(CHostPrint& host, const JobRecords& records);
+    std::string ModifyJobNameCommonCP(CHostPrint& host, const JobRecords& records) const;
+
+    // jobsetup/job_name_forms.cpp
+    // The name with the time and date of submission and a running number.
+    static std::string ModifyJobName(std::string_view name, NameEncoding encoding, CHostPrint& host,
+                                     bool increment);
+    static uint32_t GetJobNumber(CHostPrint& host);
+    static bool SetJobNumber(uint32_t value, CHostPrint& host);
+    static std::string ModifyJobNameInCustomBox(std::string_view name, NameEncoding encoding,
+                                                const DmPrivate& priv);
+    // From the system's ANSI code page, into fewer than `size` bytes.
+    static std::string ConvertJobNameToUTF8(std::string_view name, CHostPrint& host, bool noStamp,
+                                            size_t size = 512);
+
+    // jobsetup/name_lines.cpp
+    // The job's name in the encoding that the model reads.
+    std::string JobNameForModel(CHostPrint& host, const JobRecords& records);
+    void SendPJL_SETJOBNAME(CHostPrint& host);
+    static void SendPJL_SETUSERNAME(CHostPrint& host);
+    static void SendPJL_SETUSERNAMELogin(CHostPrint& host);
+    static void SendPJL_DOMAINNAME(CHostPrint& host);
+    void SendPJL_SETQJOBFINISHNOTICE(CHostPrint& host);
+    static void SendPJL_SETQJOBSUSPENDMODE(CHostPrint& host);
+
     // jobsetup/pjl_text.cpp
     static bool ValidatePJLString(std::string_view text);
     // The cut at `limit` bytes splits neither a pair nor a character of the text's code page.
@@ -172,7 +203,48 @@ public:
 
     // ---- Services for text
 
-    // ---- PJL: header, job control and print quality
+    // pjl/header.cpp
+    void SendPJLHeader(CHostPrint& host);
+    static bool TakesCipherType(const MdBase& model);
+
+    // pjl/job_control.cpp
+    static void SendUEL(CHostPrint& host);
+    void SendPJL_JOB(CHostPrint& host);
+    static void SendPJL_SETTIMEOUT(CHostPrint& host);
+    static void SendPJL_OPMSG(CHostPrint& host);
+    void SendPJL_RDYMSG(CHostPrint& host);
+    void SendPJL_ENTERLANGUAGE(CHostPrint& host) const;
+    void SendPJL_EOJ(CHostPrint& host);
+
+    // pjl/status_reports.cpp
+    // The two groups of a job that asks for status reports, one on either side of the JOB line.
+    void SendStatusBeforeJob(CHostPrint& host);
+    void SendStatusInJob(CHostPrint& host);
+    void SendStatusDestination(CHostPrint& host);
+    void SendPJL_SETQSENDADDR(CHostPrint& host);
+    void SendPJL_SETQSENDPORT(CHostPrint& host) const;
+    void SendPJL_SETJOBNAMEStatus(CHostPrint& host) const;
+    void SendPJL_USTATUSON(CHostPrint& host) const;
+    void SendPJL_USTATUSOFF(CHostPrint& host) const;
+
+    // pjl/print_quality.cpp
+    void SendPJL_SETRESOLUTION(CHostPrint& host) const;
+    static void SendPJL_SETQRESOLUTIONCONVERSION(CHostPrint& host);
+    void SendPJL_SETBITSPERPIXEL(CHostPrint& host) const;
+    // Runs the one of the next three that the model understands.
+    static void SendTonerSaving(CHostPrint& host);
+    static void SendPJL_SETQECOPRNLEVEL(CHostPrint& host);
+    static void SendPJL_SETQECOPLEVEL(CHostPrint& host);
+    static void SendPJL_SETECONOMODE(CHostPrint& host);
+    static void SendColorBalance(CHostPrint& host);
+    static void SendPJL_SETQQUIETMODE(CHostPrint& host);
+
+    // pjl/sheet_layout.cpp
+    static void SendPJL_SETDUPLEX(CHostPrint& host);
+    void SendPJL_SETQBOOKLETFOLD(CHostPrint& host);
+    static void SendPJL_SETQROTATEDCOLLATION(CHostPrint& host);
+    static void SendPJL_SETWTANDEM(CHostPrint& host);
+    static void SendPJL_COMMENT_CARBONCOPY(CHostPrint& host);
 
     // pjl/local_address.cpp
     // The text is "0.0.0.0" where no address is known. False when no source of addresses answered.
