@@ -33,11 +33,11 @@ void WriteTopFlap(CHostPrint& host, bool left) {
 
 void CPDLInit::SendPJL_SETDUPLEX(CHostPrint& host) {
     const int mode = GetDuplexMode(host);
-    if (mode <= 0) {
+    if (mode == kSimplex) {
         WritePjl(host, "@PJL SET DUPLEX=OFF \r\n");
     } else {
         WritePjl(host, "@PJL SET DUPLEX=ON \r\n");
-        WritePjl(host, "@PJL SET BINDING=", mode == 1 ? "LONGEDGE \r\n" : "SHORTEDGE \r\n");
+        WritePjl(host, "@PJL SET BINDING=", mode == kDuplexLongEdge ? "LONGEDGE \r\n" : "SHORTEDGE \r\n");
     }
 }
 
