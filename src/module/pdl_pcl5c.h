@@ -19,6 +19,8 @@ namespace pcl5c {
 
 class CPcl5cPrinter;
 struct PixelFormat;
+enum class ColorSpace : uint8_t;
+enum class PixelEncoding : uint8_t;
 
 // The kind of the printer's current pattern.
 enum class BrushKind : uint8_t { kNone = 0, kShading = 1, kUserPattern = 2, kCrossHatch = 3 };
@@ -75,6 +77,22 @@ public:
     void ConvertRowIndexed(const PixelFormat& format, std::span<const uint8_t> row, size_t first,
                            size_t count, std::span<uint8_t> out);
     bool IsLookingForColor() const { return m_bDetectColor && !m_bPageHasColor; }
+
+    // render/image_configuration.cpp
+    void SendConfigureImageData(ColorSpace space, PixelEncoding encoding, uint8_t bits);
+    void SendImagePalette(ColorSpace space, std::span<const RgbQuad> palette);
+
+    // render/raster_operation.cpp
+    void SetRop4(uint32_t rop);
+    void SetRop2(uint32_t mix);
+    void SetRop2GL2(uint32_t mix);
+    void SetMaskRopOr(uint32_t rop);
+    void SetMaskRopAnd(uint32_t rop);
+
+    // render/row_compression.cpp: one row of an open raster, cut to what one transfer carries
+    void SendRowTiffOrRaw(std::span<const uint8_t> row, size_t longestTiff);
+    void SendRowTiff(std::span<const uint8_t> row) { SendRowTiffOrRaw(row, row.size() - 1); }
+    void SendRowTiffColor(std::span<const uint8_t> row) { SendRowTiff(row); }
 
     // ---- Images
 
@@ -135,6 +153,7 @@ private:
 
     // The raster being sent.
     uint16_t m_wPaletteId = 0;
+    std::vector<uint8_t> m_TiffRow;  // kept from row to row
 
     // The current pattern.
     static constexpr uint16_t kFirstPatternId = 101;
