@@ -8,6 +8,10 @@
 
 namespace pcl5c {
 
+// Of a 16-bit value.
+constexpr uint8_t HighByte(int value) { return static_cast<uint8_t>(value >> 8); }
+constexpr uint8_t LowByte(int value) { return static_cast<uint8_t>(value); }
+
 // For sums and products of 32-bit values that were computed in 64 bits.
 constexpr int32_t ClampToInt32(int64_t value) {
     return static_cast<int32_t>(

@@ -1,5 +1,7 @@
 #include "jobsetup/name_cut.h"
 
+#include "base/text.h"
+
 #include "jobsetup/outside_text.h"
 
 namespace pcl5c {
@@ -10,8 +12,6 @@ bool EndsInLoneBackslash(std::string_view text) {
     for (; text.ends_with('\\'); text.remove_suffix(1)) lone = !lone;
     return lone;
 }
-
-bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
 
 }  // namespace
 

@@ -20,6 +20,11 @@
 namespace pcl5c {
 
 inline constexpr uint32_t kSymbolCodePage = 42;  // the low byte of each character as it is
+inline constexpr uint32_t kWesternCodePage = 1252;
+
+// Soft fonts get the upper half of the PCL font ids, which end at 32767.
+inline constexpr uint32_t kFirstSoftFontId = 16384;
+inline constexpr int32_t kFontSerials = 16384;
 
 // The bytes that print one character; none when its code page cannot convert it.
 struct CharBytes {
@@ -68,7 +73,7 @@ public:
     static CharBytes GetDeviceCharCode(const CSoftFont* font, char16_t code);
 
     // pattern_cache.cpp
-    void BeginPattern(const PatternKey& key);
+    CUserPattern& BeginPattern(const PatternKey& key);
     bool AddPatternData(uint32_t word0, uint32_t word1, std::span<const uint8_t> data);
     Commit CommitPattern();
     CUserPattern* FindLruPattern() const;
@@ -84,6 +89,13 @@ public:
     static uint32_t GetObjAnsiCodePage(const FontInfo* font);
 
 protected:
+    virtual bool ComparePattern(const CUserPattern& a, const CUserPattern& b) const = 0;
+    virtual bool CompareFont(const CSoftFont& record, uint32_t hash, const FontInfo& font) const = 0;
+    virtual void DeleteFont(const CSoftFont& font) = 0;
+    virtual uint32_t HashFont(const FontInfo& font) const = 0;
+    virtual uint32_t HashPattern(const CUserPattern& pattern) const = 0;
+    virtual void DownloadPattern(const CUserPattern& pattern) = 0;
+
     // The printer has dropped everything that was downloaded.
     void ForgetDownloads();
     void ForgetFontSelection() { m_pCurrentFont = m_pDownloadFont = m_pLastFont = nullptr; }

@@ -12,6 +12,15 @@
 
 namespace pcl5c {
 
+inline bool GetMonoPixel(std::span<const uint8_t> row, int32_t x) {
+    return (row[x / 8] & 0x80 >> x % 8) != 0;
+}
+
+inline void SetMonoPixel(std::span<uint8_t> row, int32_t x, bool set) {
+    const int bit = 0x80 >> x % 8;
+    row[x / 8] = static_cast<uint8_t>(set ? row[x / 8] | bit : row[x / 8] & ~bit);
+}
+
 // Cuts toward zero, but never to 0. A factor of 1 changes nothing.
 Size ScaleSize(Size size, double factor);
 

@@ -257,12 +257,25 @@ public:
 private:
     enum class GlState : uint8_t { kClosed, kMnemonic, kParameters };
 
+    bool ComparePattern(const CUserPattern& a, const CUserPattern& b) const override;
+    bool CompareFont(const CSoftFont& record, uint32_t hash, const FontInfo& font) const override;
+    void DeleteFont(const CSoftFont& font) override { SendDeleteFont(font); }
+    uint32_t HashFont(const FontInfo& font) const override;
+    uint32_t HashPattern(const CUserPattern& pattern) const override;
+    void DownloadPattern(const CUserPattern& pattern) override;
+
     // output.cpp
     void Put(char byte);
     void Put(std::string_view bytes);
     void PutInteger(int32_t value);
-    void PutParameter(std::integral auto value) { PutSeparator(), PutInteger(value); }
-    void PutParameter(float value) { PutSeparator(), PutNumber(value); }
+    void PutParameter(std::integral auto value) {
+        PutSeparator();
+        PutInteger(value);
+    }
+    void PutParameter(float value) {
+        PutSeparator();
+        PutNumber(value);
+    }
     void PutSeparator();
     void FlushIfHalfFull();
     void WriteDirect(std::string_view bytes);
@@ -271,9 +284,6 @@ private:
     void SendRealEscape(LetterPair prefix, float value, char terminator);
     bool SendCached(CachedInt& entry, LetterPair prefix, int32_t value, char terminator);
     void SendData(LetterPair prefix, std::span<const uint8_t> data, std::span<const uint8_t> moreData = {});
-
-    // job_control.cpp
-    void FinishPage(bool comments, bool color, int32_t copies, std::string_view paperName);
 
     // patterns.cpp
     uint16_t CurrentDevicePatternId();
@@ -286,6 +296,7 @@ private:
     void NotePaletteChange();
 
     // hpgl_pen.cpp
+    bool IsPenDown() const { return m_bInHpgl && m_page.hpgl.pen.down; }
     void PutPEPoint(int64_t x, int64_t y, bool penUp, bool absolute);
     void Plot(std::span<const Point> points, bool penDown);
     void BeginCurve(LetterPair mnemonic);
@@ -297,6 +308,8 @@ private:
     void SendFontId(const CSoftFont& font);
 
     // font_selection.cpp
+    // The host's list of printer fonts; null when it has no font of this number.
+    CHostDeviceFontList* ListHolding(uint32_t deviceFontNumber) const;
     void SendFontCharacteristics(const FontInfo& font, uint16_t height, uint16_t style,
                                  uint16_t strokeWeight);
     void SendLabelFont(const FontInfo& font, uint16_t height, uint16_t symbolSet, uint16_t typeface);
@@ -305,7 +318,7 @@ private:
     bool IsVerticalFont(const CSoftFont& font) const;
     void EndVerticalText();
     void BeginPclText();
-    void WriteDeviceText(std::u16string_view text, std::optional<char> leftOut);
+    void SendLabel(const CSoftFont& font, std::u16string_view text);
     void SetLabelTerminator(char terminator);
     void SendPclCharacter(const CSoftFont& font, std::string_view bytes, bool vertical);
     void SendLabelCharacters(const CSoftFont& font, std::u16string_view text,

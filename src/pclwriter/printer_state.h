@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -37,11 +38,11 @@ private:
 using CachedInt = Cached<int32_t, kUnset>;
 using CachedFloat = Cached<float, kUnsetFloat>;
 
+// For a command with several cached parameters: unlike ||, it has every one of them updated.
+constexpr bool AnyChanged(std::same_as<bool> auto... changed) { return (changed || ...); }
+
 struct CachedPoint {
-    bool Update(Point point) {
-        const bool xChanged = x.Update(point.x);
-        return y.Update(point.y) || xChanged;
-    }
+    bool Update(Point point) { return AnyChanged(x.Update(point.x), y.Update(point.y)); }
     void Set(Point point) { Update(point); }
     void Forget() { *this = {}; }
     bool IsSet() const { return x.IsSet() && y.IsSet(); }
@@ -101,6 +102,8 @@ struct PenState {
 };
 
 struct HpglCache {
+    void ForgetScalingPoints() { p1 = p2 = {}; }
+
     PenState pen;
     bool relative = false;
     bool inPolygon = false;

@@ -37,7 +37,7 @@ public:
     bool HasGlyph(char16_t code) const { return flags.deviceFont || GetCharCode(code); }
 
     // soft_font_uncalled.cpp: a plain record of presence, apart from the numbers above.
-    using PresencePage = std::array<uint8_t, 32>;
+    using PresencePage = std::bitset<256>;
     void MarkGlyph(char16_t code, uint32_t size);
     const PresencePage* NextPage(int& highByte) const;
     std::u16string EnumCodes() const;
