@@ -14,6 +14,7 @@ struct RgbQuad {
     uint8_t green;
     uint8_t red;
     uint8_t reserved;
+    bool operator==(const RgbQuad&) const = default;
 };
 HOST_OFFSET(RgbQuad, blue, 0x0);
 HOST_OFFSET(RgbQuad, green, 0x1);

@@ -22,8 +22,19 @@ struct PixelFormat;
 enum class ColorSpace : uint8_t;
 enum class PixelEncoding : uint8_t;
 
-// The kind of the printer's current pattern.
-enum class BrushKind : uint8_t { kNone = 0, kShading = 1, kUserPattern = 2, kCrossHatch = 3 };
+// The kind of the printer's current pattern. A solid colour becomes a user pattern before it is current.
+enum class BrushKind : uint8_t {
+    kNone = 0,
+    kShading = 1,
+    kUserPattern = 2,
+    kCrossHatch = 3,
+    kSolidColor = 4
+};
+struct Area;
+struct BrushPatternDesc;
+struct BrushTile;
+struct IndexedTile;
+struct PatternImage;
 
 class CPdlPcl5C final : public CApiPDL, public CPDLInit {
 public:
@@ -103,11 +114,63 @@ public:
     // False, with the rectangle left alone, when the host lends no form.
     bool ClampToPrintableArea(Rect& rect) const;
 
-    // ---- Fills and vectors
+    // render/brushes.cpp
+    // Make the paint the current pattern, which stays as it was for one that cannot be realised. With
+    // `crossHatch` a hatch is left to the printer instead of being downloaded.
+    void RealizeBrush(CHostBrush* brush, bool crossHatch = false);
+    void RealizePen(CHostPen& pen);
+    static bool PaintsWithBrush(CHostPen& pen);
+    // The id is enough for rectangles; rasters and text also need the type.
+    void SelectPatternId();
+    void SelectPatternType();
+    uint16_t CurrentPatternId() const;
+    uint16_t NextPatternId();
+    std::optional<BrushPatternDesc> GetTiledPattern(CHostBrush& brush, const BrushInfo& info,
+                                                    bool crossHatch);
+    int PatternEnlargement(CHostBrush& brush) const;
+    void DefinePattern(uint32_t id, const PatternImage& image);
+    void MakeCurrent(const BrushPatternDesc& desc);
 
+    // render/brushes_mono.cpp
+    void RealizeBrushMono(CHostBrush& brush, bool crossHatch);
+    void RealizePenMono(CHostBrush& brush, uint32_t color);
+    BrushPatternDesc SolidPatternMono(uint32_t color) const;
+    std::optional<BrushPatternDesc> GetBrushPatternMono(CHostBrush& brush, bool crossHatch);
+    void DownloadBrushPatternMono(CHostBrush& brush, const BrushPatternDesc& desc);
+    PatternImage SendDIBPattern(const BrushTile& tile, Size size);
+
+    // render/gray_patterns.cpp
+    int AdjustGrayLevel(int level) const;
+    PatternImage SendGrayPattern(uint8_t gray) const;
+    // 16 x 16 bits, set where the paper stays white.
+    static std::vector<uint8_t> MakeDitherPattern(Point phase, int level);
+    static std::vector<uint8_t> MakeGrayPattern(int level) { return MakeDitherPattern({2, 0}, level); }
+
+    // render/brushes_color.cpp
+    static BrushPatternDesc SolidPattern(uint32_t color);
+    std::optional<BrushPatternDesc> GetBrushPattern(CHostBrush& brush, bool crossHatch);
+    void DownloadBrushPattern(CHostBrush& brush, BrushPatternDesc desc);
+    bool DownloadTile(CHostBrush& brush, const BrushPatternDesc& desc);
+    // For a tile of 24 bits. Nothing when it has more colours than a palette.
+    static std::optional<IndexedTile> ConvertDIBToIndex(const BrushTile& tile);
+    // Lays the pattern out; SendDIBPattern fills in its bits and sends what they need.
+    PatternImage ChecDIBColor(const BrushTile& tile, const PixelFormat& format, int enlargement) const;
+    void SendDIBPattern(const BrushTile& tile, const PixelFormat& format, PatternImage& image);
+    static size_t CountUsedIndices(const BrushTile& tile, const PixelFormat& format);
+    void SendPatternPalette(const PixelFormat& format, size_t count);
+    void SetForegroundColor(uint32_t color);
+
+    // render/rectangles.cpp: rectangles include their right and bottom edges
     int32_t EmitPatBlt(uint32_t, PatBltRecord*) override { return 0; }
     int32_t EmitFillRect(uint32_t, FillRectRecord*) override { return 0; }
     int32_t EmitScanLines(uint32_t, ScanLinesRecord*) override { return 0; }
+    void FillScanLineRects(CHostPath* path, CHostClip* clip);
+    // With the pattern of SelectPatternId.
+    void FillRectClipped(const Rect& rect, CHostClip* clip);
+    void SendFillRect(const Rect& rect, uint8_t fillType);
+
+    // ---- Vectors
+
     int32_t EmitLineTo(uint32_t, LineToRecord*) override { return 0; }
     int32_t EmitFillPath(uint32_t, FillPathRecord*) override { return 0; }
     int32_t EmitStrokePath(uint32_t, StrokePathRecord*) override { return 0; }
@@ -157,6 +220,7 @@ private:
 
     // The current pattern.
     static constexpr uint16_t kFirstPatternId = 101;
+    static constexpr uint16_t kFirstGrayId = 65279;  // plus the gray level
     uint16_t m_wNextPatternId = kFirstPatternId;
     BrushKind m_byPatternKind = BrushKind::kNone;
     uint32_t m_dwPatternValue = 0;  // shading percentage, pattern id or hatch style
@@ -164,7 +228,12 @@ private:
 
     // Vectors.
     uint8_t m_byUserLineType = 0;
-    uint32_t m_nCachedPathRecords = 0;
+    uint32_t m_nCachedPathRecords = 0;  // 1 while the printer's polygon buffer holds m_CachedPath
+    struct {
+        PathFlags flags;
+        uint32_t count;
+        Point points[256];
+    } m_CachedPath = {};
 };
 
 template <class Body>

@@ -17,8 +17,7 @@ uint8_t Rop3OfMix(uint32_t mix) {
 }
 
 void SetOpaqueOperation(CPcl5cPrinter& printer, uint8_t rop3) {
-    constexpr uint8_t kOpaquePattern = 1;
-    printer.SetPatternTransparency(kOpaquePattern);
+    printer.SetPatternTransparency(kOpaque);
     printer.SetLogicalOperation(rop3);
 }
 

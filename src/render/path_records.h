@@ -1,0 +1,34 @@
+// Reading the records of a host path, and the terms that its senders share.
+#pragma once
+
+#include <span>
+
+#include "host/drawing_objects.h"
+
+namespace pcl5c {
+
+// Null for a missing or empty path.
+inline PathRecord* FirstRecordOf(CHostPath* path) {
+    if (!path) return nullptr;
+    path->Prepare();
+    return path->GetRecords();
+}
+
+inline std::span<const Point> PointsOf(const PathRecord& record) { return {record.Points(), record.count}; }
+
+// The modes of PM.
+inline constexpr uint8_t kBeginPolygon = 0;
+inline constexpr uint8_t kClosePolygon = 1;
+inline constexpr uint8_t kEndPolygon = 2;
+
+enum class PathShape { kFigures, kEllipse, kWedge, kClosedArc, kOpenArc };
+
+// Anything but figures is a path of one record.
+inline PathShape ShapeOf(const PathRecord& first) {
+    if (first.flags.ellipse) return PathShape::kEllipse;
+    if (first.flags.wedge) return PathShape::kWedge;
+    if (first.flags.closedArc) return PathShape::kClosedArc;
+    return first.flags.arc ? PathShape::kOpenArc : PathShape::kFigures;
+}
+
+}  // namespace pcl5c
