@@ -171,6 +171,8 @@ public:
     bool DeleteRegValue(const char* keyPath, const char* name) const;
     // Deletes a value that was left for one job, from the registry or else from the host's named values.
     void DiscardUserValue(const char* name, CHostPrint& host) const;
+    // The stored printer name holds for one job, like the values that it leads to.
+    void ForgetStoredPrinterName() const;
     bool GetUseJobAccountClient(CHostPrint& host) const;
     bool GetUseJobAccountClient2(CHostPrint& host) const { return GetUseJobAccountClient(host); }
     bool GetUseUserLoginClient(CHostPrint& host) const;
@@ -246,6 +248,17 @@ public:
     static void SendPJL_SETWTANDEM(CHostPrint& host);
     static void SendPJL_COMMENT_CARBONCOPY(CHostPrint& host);
 
+    // pjl/job_identifier.cpp
+    // The job identifier and the ODVK comment, for the models and jobs that get them.
+    void SendIdentificationBlock(CHostPrint& host);
+    // Needs m_hIpHlpApi loaded, and releases a library that cannot read the address table.
+    void SendPJL_SETQPJRI(CHostPrint& host);
+
+    // pjl/job_comments.cpp
+    static void SendPJL_COMMENT_ODVK(CHostPrint& host);
+    // Corrects duplex and the colour mode in the host's record, for the rest of the job.
+    static void SendPJL_COMMENT_INFO(CHostPrint& host);
+
     // pjl/local_address.cpp
     // The text is "0.0.0.0" where no address is known. False when no source of addresses answered.
     static bool GetIPAddressString(CHostPrint& host, std::string& text);
@@ -262,6 +275,30 @@ public:
     static void SendPJL_SETHOLD_QPERMANENT(CHostPrint& host, const DmPrivate& priv);
     void SendPJL_SETHOLD_QVIRTUALMAILBOX(CHostPrint& host);
     static void SendPJL_SETQTY(CHostPrint& host);
+
+    // pjl/job_storage.cpp
+    // How the job is kept, then its user name, job name and quantity.
+    void SendPJL_JobStorage(CHostPrint& host);
+
+    // pjl/accounting.cpp
+    void SendPJL_SETWJOBMANAGERCODE(CHostPrint& host) const;
+    void SendPJL_SETQJOBMANAGERCODE(CHostPrint& host) const;
+
+    // pjl/login.cpp
+    static void SendPJL_SETQCIPHERTYPE(CHostPrint& host);
+    void SendPJL_SETQLOGIN(CHostPrint& host) const;
+
+    // pjl/user_box.cpp
+    void SendPJL_SETUSERBOX(CHostPrint& host) const;
+
+    // pjl/print_management.cpp
+    void SendPJL_SETVLXA2(CHostPrint& host);
+    // Creates the printer's key in the user's hive; empty when that fails.
+    static std::u16string GetPolicyManagerKeyPath(CHostPrint& host);
+
+    // pjl/print_management_uncalled.cpp
+    // Uses up the per-user value that it asks for.
+    bool GetUseVlxaClient(CHostPrint& host) const;
 
     // ---- PJL: finishing, colour and layout
 

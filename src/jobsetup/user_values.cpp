@@ -45,15 +45,6 @@ std::optional<std::u16string> StoredPrinterName(const RegistryKey& userKey) {
     return std::u16string(FieldText(name));
 }
 
-// The name of a printer on a server has backslashes, which would make subkeys.
-std::string PrinterKeyPath(CHostSettings& settings, std::string_view printerName) {
-    char name[kHostTextSize];
-    SetField(name, printerName);
-    settings.NormalizePrinterName(name);
-    std::ranges::replace(name, '\\', ',');
-    return std::string(kUserKey).append("\\").append(FieldText(name));
-}
-
 // The key under the host's second name for the printer, if it has one.
 std::optional<std::string> AlternateKeyPath(CHostSettings& settings) {
     const std::u16string alternate(TextOrEmpty(settings.GetPrinterNameAlt()));
@@ -102,6 +93,15 @@ std::vector<uint8_t> ReadPrinterValue(const CPDLInit& setup, CHostPrint& host, c
 
 }  // namespace
 
+// The name of a printer on a server has backslashes, which would make subkeys.
+std::string PrinterKeyPath(CHostSettings& settings, std::string_view printerName) {
+    char name[kHostTextSize];
+    SetField(name, printerName);
+    settings.NormalizePrinterName(name);
+    std::ranges::replace(name, '\\', ',');
+    return std::string(kUserKey).append("\\").append(FieldText(name));
+}
+
 bool RunsInProgram(std::u16string_view fileName) {
     return ContainsIgnoringCase(platform::ModulePath(nullptr), fileName);
 }
@@ -146,6 +146,8 @@ bool CPDLInit::DeleteRegValue(const char* keyPath, const char* name) const {
 void CPDLInit::DiscardUserValue(const char* name, CHostPrint& host) const {
     if (!DeleteUserReg(name, host)) AskSettings(host, &CHostSettings::DeleteNamedValue, name);
 }
+
+void CPDLInit::ForgetStoredPrinterName() const { DeleteRegValue(kUserKey, kPrinterNameValue); }
 
 bool CPDLInit::GetUseJobAccountClient(CHostPrint& host) const {
     const JobOption* job = JobOptionOf(host);

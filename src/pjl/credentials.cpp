@@ -5,6 +5,8 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "jobsetup/outside_text.h"
+#include "jobsetup/pdl_init.h"
+#include "jobsetup/user_values.h"
 #include "pjl/credential_cipher.h"
 #include "platform/code_page.h"
 
@@ -16,6 +18,12 @@ std::string_view TextOf(std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+bool UserValuesAllowed(CHostSettings& settings) {
+    return settings.AllowsUserValues() || settings.AllowsUserValuesAlt();
+}
+
+bool RunsInSandboxedBrowser() { return RunsInProgram(u"iexplore.exe") && CPDLInit::IsWindows8OrLater(); }
 
 std::string PlainText(std::span<const uint8_t> stored, size_t limit) {
     return std::string(CutAtCharacter(TextOf(stored), limit, platform::AnsiCodePage()));
@@ -35,6 +43,10 @@ std::string TransformedCode(CHostSettings& settings, const std::string& code) {
 
 std::string QuotedCodeLine(std::string_view variable, std::string_view code) {
     return Format("@PJL SET %s=\"%s\"\r\n", variable, SafeCode(code));
+}
+
+std::string LoginLines(std::string_view id, std::string_view password) {
+    return QuotedCodeLine("QLOGINID", CPDLInit::EscapePJLString(id)) + QuotedCodeLine("QLOGINPWD", password);
 }
 
 }  // namespace pcl5c

@@ -11,6 +11,12 @@
 
 namespace pcl5c {
 
+// Whether the settings pages store in the user's key of the printer, rather than among the named values.
+bool UserValuesAllowed(CHostSettings& settings);
+
+// From Windows 8 on the browser runs in a sandbox, where the settings pages may not reach the user's key.
+bool RunsInSandboxedBrowser();
+
 // A value that holds its text as typed, of at most `limit` bytes.
 std::string PlainText(std::span<const uint8_t> stored, size_t limit);
 
@@ -22,5 +28,8 @@ std::string TransformedCode(CHostSettings& settings, const std::string& code);
 
 // The whole line that sets a variable to a code between double quotes.
 std::string QuotedCodeLine(std::string_view variable, std::string_view code);
+
+// The two lines of a login. The printer expects escapes in the id, but none in the password.
+std::string LoginLines(std::string_view id, std::string_view password);
 
 }  // namespace pcl5c

@@ -40,12 +40,22 @@ void CPDLInit::SendPJLHeader(CHostPrint& host) {
     if (model.wDepthClass != 0) SendPJL_SETQRESOLUTIONCONVERSION(host);
     SendPJL_SETBITSPERPIXEL(host);
 
+    if (job.dwJobOpt1.countColorPages) SendPJL_COMMENT_INFO(host);
     SendPJL_DOMAINNAME(host);
     if (priv.bCarbonCopy != 0) SendPJL_COMMENT_CARBONCOPY(host);
+    SendIdentificationBlock(host);
+    if (TakesCipherType(model)) SendPJL_SETQCIPHERTYPE(host);
 
     SendTonerSaving(host);
     SendPJL_SETQBOOKLETFOLD(host);
     SendPJL_SETQROTATEDCOLLATION(host);
+
+    SendPJL_SETQJOBMANAGERCODE(host);
+    if (model.dwModelCaps0.accounting) SendPJL_SETWJOBMANAGERCODE(host);
+    SendPJL_SETVLXA2(host);
+    SendPJL_SETQLOGIN(host);
+    SendPJL_SETUSERBOX(host);
+    SendPJL_JobStorage(host);
 
     if (model.dwModelCaps0.tandem) SendPJL_SETWTANDEM(host);
 

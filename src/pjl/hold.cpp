@@ -3,6 +3,7 @@
 #include "jobsetup/direct_output.h"
 #include "jobsetup/job_terms.h"
 #include "pjl/credentials.h"
+#include "pjl/storage.h"
 
 namespace pcl5c {
 namespace {
@@ -21,9 +22,9 @@ std::string BarcodeLines(CHostPrint& host, const DmPrivate& priv) {
 
 std::string DateLine() { return Format("@PJL SET QDATE=\"%s\"\r\n", StoredJobDate()); }
 
-std::string QuantityLine(const JobRecords& records) {
+int HeldCopies(const JobRecords& records) {
     const bool collated = records.priv.dwJobFlags.deviceCopies || records.devmode.WantsCollation();
-    return Format("@PJL SET QTY=%d\r\n", records.job.KeepsJobs() && collated ? records.devmode.dmCopies : 1);
+    return records.job.KeepsJobs() && collated ? records.devmode.dmCopies : 1;
 }
 
 std::string BinLines(const std::vector<int>& bins) {
@@ -67,12 +68,12 @@ void CPDLInit::SendPJL_SETHOLD_QVIRTUALMAILBOX(CHostPrint& host) {
         priv.dwMailboxMask[0] |= 1;
         priv.dwJobFlags.firstMailbox = 0;
     }
-    WritePjl(host, "@PJL SET HOLD=QVIRTUALMAILBOX\r\n", QuantityLine(*records),
+    WritePjl(host, "@PJL SET HOLD=QVIRTUALMAILBOX\r\n", QuantityLine(HeldCopies(*records)),
              BinLines(SelectedMailboxBins(host)), DateLine());
 }
 
 void CPDLInit::SendPJL_SETQTY(CHostPrint& host) {
-    if (const auto records = RecordsOf(host)) WritePjl(host, QuantityLine(*records));
+    if (const auto records = RecordsOf(host)) WritePjl(host, QuantityLine(HeldCopies(*records)));
 }
 
 }  // namespace pcl5c

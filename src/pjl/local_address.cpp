@@ -25,6 +25,17 @@ bool IsWindows2000() {
     return version.isNt && version.major == 5 && version.minor == 0;
 }
 
+}  // namespace
+
+std::optional<platform::Ipv4Address> FirstUsableAddress(const platform::Library& ipHelper) try {
+    for (const platform::Ipv4Address& address : platform::ReadAddressTable(ipHelper)) {
+        if (address != kUnassigned && address != kLoopback) return address;
+    }
+    return std::nullopt;
+} catch (const std::bad_alloc&) {
+    return std::nullopt;  // a job prints without an address too
+}
+
 bool AskForIpv6Address(CHostSettings& settings, std::string& text) {
     using GetIPv6AddrStr = int32_t PLATFORM_CALL(char*);
     const platform::Library library = LoadCompanion(settings, u"ZVPLSWIP.DLL");
@@ -36,17 +47,6 @@ bool AskForIpv6Address(CHostSettings& settings, std::string& text) {
     const bool found = getAddress(buffer) != 0;
     text = FieldText(buffer);
     return found;
-}
-
-}  // namespace
-
-std::optional<platform::Ipv4Address> FirstUsableAddress(const platform::Library& ipHelper) try {
-    for (const platform::Ipv4Address& address : platform::ReadAddressTable(ipHelper)) {
-        if (address != kUnassigned && address != kLoopback) return address;
-    }
-    return std::nullopt;
-} catch (const std::bad_alloc&) {
-    return std::nullopt;  // a job prints without an address too
 }
 
 bool CPDLInit::GetIPAddressString(CHostPrint& host, std::string& text) {
