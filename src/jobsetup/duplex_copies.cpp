@@ -37,6 +37,12 @@ bool NeedsCopiesPerPage(const JobRecords& records) {
 
 }  // namespace
 
+bool IsDuplexBooklet(const JobRecords& records) {
+    const MdBase& model = records.model;
+    return records.priv.wBooklet.on &&
+           (model.dwModelCaps0.booklet || model.dwModelCaps2.bookletWithoutCommand);
+}
+
 bool IsDuplexOn(const JobRecords& records) {
     const DuplexWord duplex = records.priv.wDuplex;
     return duplex.allowed &&
@@ -67,9 +73,7 @@ int CPDLInit::GetDuplexMode(CHostPrint& host) {
     const auto records = RecordsOf(host);
     if (!records) return kSimplex;
     DropUnavailableDuplex(*records);
-    const MdBase& model = records->model;
-    if (records->priv.wBooklet.on && (model.dwModelCaps0.booklet || model.dwModelCaps2.bookletWithoutCommand))
-        return kDuplexShortEdge;
+    if (IsDuplexBooklet(*records)) return kDuplexShortEdge;
     return IsDuplexOn(*records) ? DuplexModeOfBinding(host, *records) : kSimplex;
 }
 

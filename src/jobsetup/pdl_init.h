@@ -99,6 +99,20 @@ public:
     // The copies that the page stream asks for: at least 1.
     static int GetCopies(CHostPrint& host);
 
+    // jobsetup/orientation.cpp
+    // These answer the value of the PCL orientation command: 0 is portrait, 1 landscape, and 2 and 3 are
+    // the same turned by 180 degrees. The first chooses between the other two.
+    uint8_t GetOrientationOfPage(CHostPrint& host) const;
+    static uint8_t GetPageOrientation(CHostPrint& host);
+    uint8_t GetPageOrientationEx(CHostPrint& host) const;
+
+    // jobsetup/page_layout_uncalled.cpp
+    bool IsPageRotated180(CHostPrint& host) const;
+    static uint16_t GetBindingVariant(CHostPrint& host);
+    static uint16_t GetBindingCode(CHostPrint& host);
+    static int GetCopiesOld(CHostPrint& host);
+    static void SendPJL_SETQTYCOPIES(CHostPrint& host);
+
     // jobsetup/paper_codes.cpp
     static void SendScrivel_PSRC(CHostPrint& host);
     void SendScrivel_SPSZ(CHostPrint& host);
@@ -108,6 +122,19 @@ public:
     // jobsetup/paper_names.cpp
     std::string_view GetPaperName(CHostPrint& host, uint16_t paperCode);
     static std::string_view GetMediaTypeName(CHostPrint& host, uint16_t mediaCode);
+
+    // jobsetup/paper_uncalled.cpp
+    int GetPaperSizeXL(CHostPrint& host);
+    static int GetDmPaperSizeXL(CHostPrint& host);
+    int GetDmPaperSizeXL20(CHostPrint& host);
+    static uint8_t GetPclPaperSource(CHostPrint& host);
+    uint8_t GetPclPaperSourceEx(CHostPrint& host, bool insert) const;
+    static void SendScrivel_PSRCEx(CHostPrint& host, bool insert);
+    static void SendPJL_SETMEDIATYPE(CHostPrint& host);
+    static void SendPJL_SETPAPER(CHostPrint& host);
+    static void SendPJL_SETQINTRAYSELECT(CHostPrint& host);
+    static std::string NarrowCopy(std::u16string_view text);
+    static std::string BitsToNumberList(uint16_t mask);
 
     // jobsetup/color_count_log.cpp
     // False only when the log could not be opened, read or written.
