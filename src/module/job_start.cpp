@@ -1,6 +1,7 @@
 // The start of a document, and the preamble that its first page writes.
 #include "host/lent.h"
 #include "module/pdl_pcl5c.h"
+#include "pclwriter/pcl5c_printer.h"
 
 namespace pcl5c {
 
@@ -18,6 +19,21 @@ int32_t CPdlPcl5C::EmitStartDoc(uint32_t) {
         m_wNextPatternId = kFirstPatternId;
         m_wPaletteId = 0;
     });
+}
+
+void CPdlPcl5C::SendJobPreamble(uint32_t, uint32_t) {
+    const CFuncTrace trace("CPdlPcl5C::SendJobPreamble()");
+    CHostPrint& host = *m_pHostPrint;
+    m_nPageNumber = 1;
+    m_bPageEndDeferred = false;
+    SetHostInterface(&host);
+
+    // The host may have abandoned the document before.
+    ReturnToPcl();
+    SendPJLHeader(host);
+    m_pPrinter->SendReset();
+    SendScrivelHeader(host);
+    m_pPrinter->PrimeDuplex(static_cast<uint8_t>(GetDuplexMode(host)));
 }
 
 }  // namespace pcl5c

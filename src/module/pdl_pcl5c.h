@@ -21,6 +21,7 @@ class CPcl5cPrinter;
 struct PixelFormat;
 enum class ColorSpace : uint8_t;
 enum class PixelEncoding : uint8_t;
+struct JobRecords;
 
 // The kind of the printer's current pattern. A solid colour becomes a user pattern before it is current.
 enum class BrushKind : uint8_t {
@@ -72,12 +73,43 @@ public:
 
     // module/job_start.cpp
     int32_t EmitStartDoc(uint32_t) override;
+    void SendJobPreamble(uint32_t pageArgument, uint32_t pageFlags);
 
-    int32_t EmitStartPage(uint32_t, uint32_t, uint32_t) override { return 0; }
-    int32_t EmitEndPage(uint32_t, uint8_t) override { return 0; }
-    int32_t EmitEndDoc(uint32_t) override { return 0; }
-    int32_t Emitpassthrough(uint32_t, PassthroughRecord*) override { return 0; }
-    bool ForwardToExtension(uint32_t, ForwardedValues, float, uint32_t, uint32_t) override { return true; }
+    // module/page_start.cpp
+    int32_t EmitStartPage(uint32_t, uint32_t pageArgument, uint32_t pageFlags) override;
+    void SetUpSheet(const JobRecords& records);
+    void SendPageResolution();
+    // The SCRIVEL block that selects the paper. The writer may hold an escape, but none that is half sent.
+    void SendPaperBlock(bool withMediaType);
+    void SendBlackForeground();
+    void SendPictureFrame(int dpi);
+
+    // module/registration.cpp
+    void SendRegistrationBlock(uint8_t orientation);
+    static bool ApplyNewEnvelopePaperSize(CHostPrint& host, uint8_t orientation);
+    static bool IsEnvelopeShiftModel(CHostPrint& host);
+    static bool IsEnvelopeShiftAllowed(CHostPrint& host);
+
+    // module/page_end.cpp
+    int32_t EmitEndPage(uint32_t pageDone, uint8_t closeDrawing) override;
+    void CloseSheet(const JobRecords& records);
+
+    // module/job_end.cpp
+    int32_t EmitEndDoc(uint32_t) override;
+    void SendColorTotals(const JobRecords& records);
+    void SendJobEnd(const MdBase& model);
+    void ReportPageTotals(const DmPrivate& priv);
+
+    // module/device_comments.cpp
+    void SendDeviceComments();
+
+    // module/pass_through.cpp
+    int32_t Emitpassthrough(uint32_t, PassthroughRecord* record) override;
+    bool ForwardToExtension(uint32_t first, ForwardedValues values, float real, uint32_t seventh,
+                            uint32_t eighth) override;
+    void NotifyExtensions(PageEvent event, int32_t page);
+    // Has the writer send all it holds and leaves the printer in PCL mode, ready for a direct write.
+    void ReturnToPcl();
 
     // render/pixel_format.cpp
     // Converts `count` pixels of a source row, as far as `out` holds them, and notes colour on the page.
@@ -207,6 +239,7 @@ private:
     int32_t m_nMonoPages = 0;
     int32_t m_nPageNumber = 0;
     bool m_bPageEndDeferred = false;  // the next page shares the open sheet
+    uint16_t m_wSentMedia = 0;        // of the last paper block
 
     // The page.
     bool m_bPageHasColor = false;

@@ -27,8 +27,7 @@ void CPDLInit::SendScrivelHeader(CHostPrint& host) {
     InScrivelBlock(host, [&] {
         SendScrivel_JOBTIfNeeded(host);
         if (model->dwModelCaps4.resetsPaperSize || model->dwModelCaps1.regional) SendScrivel_SPSZZero(host);
-        const bool isPcl5 = m_nPdlType == PdlType::kPcl || m_nPdlType == PdlType::kPclVariant;
-        if (isPcl5 && model->dwModelCaps2.customSizeCommand) SendScrivel_SCSZ(host);
+        if (SpeaksPcl() && model->dwModelCaps2.customSizeCommand) SendScrivel_SCSZ(host);
         if (m_nPdlType == PdlType::kPclXl && model->wPclXlClass == 11) SendScrivel_MTYP(host);
         SendScrivel_SIR(host);
         if (model->IsColorModel() && !model->TakesColorInPjl()) SendScrivel_SCG(host);
