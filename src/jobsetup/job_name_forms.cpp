@@ -1,12 +1,12 @@
 // The forms of a job name that particular models need: numbered, fit for a custom box, and in UTF-8.
 #include "base/format.h"
+#include "jobsetup/job_terms.h"
 #include "jobsetup/name_cut.h"
 #include "jobsetup/name_sources.h"
 #include "jobsetup/name_stamp.h"
 #include "jobsetup/pdl_init.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
-#include "platform/version.h"
 
 namespace pcl5c {
 namespace {
@@ -76,9 +76,8 @@ std::string CPDLInit::ConvertJobNameToUTF8(std::string_view name, CHostPrint& ho
     text = WideToMultiByte(MultiByteToWide(text, platform::kSystemAnsi), platform::kUtf8);
     text.resize(CutName(text, size - 1, {platform::kUtf8, true}).size());
 
-    // The first system of the ANSI family cannot convert to UTF-8.
-    if (AskSettings(host, &CHostSettings::GetPlatformKind) == kAnsiPlatform &&
-        platform::Version().minor == 0) {
+    if (IsFirstAnsiRelease(host)) {
+        // This system cannot convert to UTF-8.
         std::erase_if(text, [](uint8_t byte) { return byte < 0x20 || byte > 0x7F; });
         if (text.empty()) return "No JobName";
     }

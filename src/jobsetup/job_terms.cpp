@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "platform/clock.h"
+#include "platform/version.h"
 
 namespace pcl5c {
 
@@ -45,6 +46,11 @@ int BarcodePosition(CHostPrint& host, const DmPrivate& priv) {
     // Eight places run around the sheet, so a quarter turn moves by two.
     if (PageOrientationOf(host) == kLandscape) position = (position + 2) % 8;
     return priv.dwSeparationOpt.shifted ? position + 128 : position;
+}
+
+bool IsFirstAnsiRelease(CHostPrint& host) {
+    return AskSettings(host, &CHostSettings::GetPlatformKind) == kAnsiPlatform &&
+           platform::Version().minor == 0;
 }
 
 std::string StoredJobDate() {

@@ -54,6 +54,9 @@ void DropUnavailableDuplex(const JobRecords& records);
 // Where a stored job's barcode goes on the page being printed.
 int BarcodePosition(CHostPrint& host, const DmPrivate& priv);
 
+// The host runs on the first release of the ANSI systems.
+bool IsFirstAnsiRelease(CHostPrint& host);
+
 // The local date and time that the device shows for a stored job.
 std::string StoredJobDate();
 

@@ -2,9 +2,9 @@
 #include <random>
 
 #include "jobsetup/direct_output.h"
+#include "jobsetup/job_terms.h"
 #include "pjl/local_address.h"
 #include "platform/clock.h"
-#include "platform/version.h"
 
 namespace pcl5c {
 namespace {
@@ -65,8 +65,7 @@ void CPDLInit::SendIdentificationBlock(CHostPrint& host) {
     const auto records = RecordsOf(host);
     if (!records || !records->model.dwModelCaps4.jobIdentifier) return;
     if (!m_hIpHlpApi) m_hIpHlpApi = platform::Library::LoadSystem(platform::kIpHelperLibrary);
-    const bool isFirstAnsiRelease = IsAnsiPlatform(records->settings) && platform::Version().minor == 0;
-    if (!m_hIpHlpApi || isFirstAnsiRelease || IsKeptByDevice(*records)) return;
+    if (!m_hIpHlpApi || IsFirstAnsiRelease(host) || IsKeptByDevice(*records)) return;
     SendPJL_SETQPJRI(host);
     SendPJL_COMMENT_ODVK(host);
 }
