@@ -5,6 +5,7 @@ namespace {
 
 constexpr Sample kSamples[] = {
     {"blank", "one empty page: the frame of a job and nothing else", PrintBlankPage},
+    {"shapes", "brushes, pens, lines, curves and clipped paths", PrintShapes},
 };
 
 }  // namespace

@@ -28,5 +28,6 @@ void PrintOnePage(PrintJob& job, DrawPage drawPage) {
 }
 
 void PrintBlankPage(PrintJob& job);
+void PrintShapes(PrintJob& job);
 
 }  // namespace pcl5c::devhost

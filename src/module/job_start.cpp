@@ -32,6 +32,7 @@ void CPdlPcl5C::SendJobPreamble(uint32_t, uint32_t) {
     ReturnToPcl();
     SendPJLHeader(host);
     m_pPrinter->SendReset();
+    m_byPatternKind = BrushKind::kNone;  // the reset has deleted the pattern
     SendScrivelHeader(host);
     m_pPrinter->PrimeDuplex(static_cast<uint8_t>(GetDuplexMode(host)));
 }

@@ -4,13 +4,12 @@
 #include "base/table.h"
 #include "jobsetup/direct_output.h"
 #include "jobsetup/job_terms.h"
+#include "module/dot_scaling.h"
 #include "module/pdl_pcl5c.h"
 #include "pclwriter/pcl5c_printer.h"
 
 namespace pcl5c {
 namespace {
-
-constexpr float kPlotterUnitsPerInch = 1016;
 
 // What the page is compared by.
 struct WantedFormat {
@@ -132,9 +131,7 @@ void CPdlPcl5C::SendPictureFrame(int dpi) {
     }
     printer.SendHPGL_IN();
     printer.SendHPGL_SP(1);
-    // One user unit is one device dot, and the Y axis points down the page.
-    const float dot = kPlotterUnitsPerInch / static_cast<float>(dpi);
-    printer.SendHPGL_SC(0, dot, 0, -dot, 2);
+    SendDotScaling(printer, dpi);
     printer.SendHPGL_IR4(0, 100, 0, 100);
     if (IsMonochromeJob()) printer.SendHPGL_AC(0, 0);
     printer.CloseCommand();

@@ -193,20 +193,62 @@ public:
     void SetForegroundColor(uint32_t color);
 
     // render/rectangles.cpp: rectangles include their right and bottom edges
-    int32_t EmitPatBlt(uint32_t, PatBltRecord*) override { return 0; }
-    int32_t EmitFillRect(uint32_t, FillRectRecord*) override { return 0; }
-    int32_t EmitScanLines(uint32_t, ScanLinesRecord*) override { return 0; }
+    int32_t EmitPatBlt(uint32_t, PatBltRecord* record) override;
+    int32_t EmitFillRect(uint32_t, FillRectRecord* record) override;
+    int32_t EmitScanLines(uint32_t, ScanLinesRecord* record) override;
     void FillScanLineRects(CHostPath* path, CHostClip* clip);
     // With the pattern of SelectPatternId.
     void FillRectClipped(const Rect& rect, CHostClip* clip);
     void SendFillRect(const Rect& rect, uint8_t fillType);
 
-    // ---- Vectors
+    // render/vectors.cpp
+    int32_t EmitLineTo(uint32_t, LineToRecord* record) override;
+    int32_t EmitFillPath(uint32_t, FillPathRecord* record) override;
+    int32_t EmitStrokePath(uint32_t, StrokePathRecord* record) override;
+    int32_t EmitStrokeAndFillPath(uint32_t, StrokeAndFillPathRecord* record) override;
+    void BeginVectors(uint32_t mix);
+    void SendClipRegionGL2(CHostClip* clip);
+    void SendPolylineClipped(std::span<const Point> points, CHostClip* clip);
 
-    int32_t EmitLineTo(uint32_t, LineToRecord*) override { return 0; }
-    int32_t EmitFillPath(uint32_t, FillPathRecord*) override { return 0; }
-    int32_t EmitStrokePath(uint32_t, StrokePathRecord*) override { return 0; }
-    int32_t EmitStrokeAndFillPath(uint32_t, StrokeAndFillPathRecord*) override { return 0; }
+    // render/vector_attributes.cpp
+    void SetLineAttributes(uint32_t penStyle, float miterLimit);
+    void SetPenWidth(uint32_t width);
+    void SetSolidLine();
+    void SetLineType(CHostPen& pen);
+    void SetFillTypeGL2(FillFlags flags);
+    void SetScreenedVectorsGL2();
+
+    // render/vector_paths.cpp
+    void SendPolyline(std::span<const Point> points);
+    bool SendPolygonPath(const PathRecord& first);
+    void FillPathGL2(CHostPath* path, bool hasBrush, uint32_t mix, FillFlags flags);
+    // Answers whether the polygon buffer now holds the path.
+    bool SendFillPath(const PathRecord& first, bool hasBrush);
+    void SendStrokePath(CHostPath* path);
+    bool IsSamePath(const PathRecord& first) const;
+    // Follows everything that replaces the polygon buffer.
+    void SavePath(const PathRecord& first);
+
+    // render/vector_shapes.cpp: false, and nothing sent, for a malformed record
+    bool SendEllipse(const PathRecord& record);
+    // Fills or edges the wedge at once, and leaves it in the polygon buffer.
+    bool SendWedge(const PathRecord& record, bool fill);
+    // Draws the arc, or puts it into the polygon buffer closed by its chord.
+    bool SendArc(const PathRecord& record, bool polygon);
+    // Anticlockwise from the x axis, with y growing downwards.
+    static float GetAngleDegrees(double dx, double dy);
+
+    // render/vectors_uncalled.cpp
+    void SendRectListGL2(std::span<const Rect> rects);
+
+    // render/raster_paths.cpp
+    void FillPathRaster(FillPathRecord& record);
+    void StrokePathRaster(StrokePathRecord& record);
+    void StrokeAndFillPathRaster(StrokeAndFillPathRecord& record);
+    void PaintMask(CHostBitmap* mask, const Area& area, CHostClip* clip, uint32_t mix);
+    // Fill the 1 bits or the 0 bits with the current pattern.
+    void SendImageScanLine(CHostBitmap* mask, const Area& area, CHostClip* clip, uint32_t rop, bool setBits);
+    void FillMaskRuns(Point start, int32_t width, std::span<const uint8_t> row, bool setBits);
 
     // ---- Text
 

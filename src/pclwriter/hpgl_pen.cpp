@@ -14,8 +14,6 @@ constexpr float kFullTurn = 360;
 
 constexpr Point kNoMove[] = {{0, 0}};
 
-enum PolygonMode : uint8_t { kBeginPolygon = 0, kCloseSubpolygon = 1, kEndPolygon = 2 };
-
 void Advance(CachedInt& coordinate, int32_t delta) {
     if (coordinate.IsSet()) coordinate.Set(ClampToInt32(int64_t{coordinate.Value()} + delta));
 }

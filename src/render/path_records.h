@@ -1,4 +1,4 @@
-// Reading the records of a host path, and the terms that its senders share.
+// Reading the records of a host path.
 #pragma once
 
 #include <span>
@@ -15,11 +15,6 @@ inline PathRecord* FirstRecordOf(CHostPath* path) {
 }
 
 inline std::span<const Point> PointsOf(const PathRecord& record) { return {record.Points(), record.count}; }
-
-// The modes of PM.
-inline constexpr uint8_t kBeginPolygon = 0;
-inline constexpr uint8_t kClosePolygon = 1;
-inline constexpr uint8_t kEndPolygon = 2;
 
 enum class PathShape { kFigures, kEllipse, kWedge, kClosedArc, kOpenArc };
 

@@ -12,9 +12,54 @@
 namespace pcl5c {
 namespace {
 
+constexpr uint8_t kRopSourceOrPattern = 252;
+
 int32_t Extent(int32_t first, int32_t last) { return std::max(0, ClampToInt32(int64_t{last} - first + 1)); }
 
 }  // namespace
+
+int32_t CPdlPcl5C::EmitPatBlt(uint32_t, PatBltRecord* record) {
+    m_bBlankText = false;
+    return Draw("CPdlPcl5C::EmitPatBlt()", record, [&] {
+        if (!record->pTarget) return;
+        m_pPrinter->SetPixelPlacement(kGridIntersection);
+        Rect rect = record->rcFill;
+        if (record->pClip && !record->pClip->GetBounds(&rect)) return;
+        const DrawCall call(*m_pHostDraw, record->pClip, record->pTarget);
+        RealizeBrush(record->pBrush);
+        SelectPatternId();
+        SetRop2(record->dwMix);
+        FillRectClipped(rect, record->pClip);
+    });
+}
+
+int32_t CPdlPcl5C::EmitFillRect(uint32_t, FillRectRecord* record) {
+    m_bBlankText = false;
+    return Draw("CPdlPcl5C::EmitFillRect()", record, [&] {
+        m_pPrinter->SetPixelPlacement(kGridIntersection);
+        RealizeBrush(record->pBrush);
+        m_pPrinter->SetSourceTransparency(kOpaque);
+        m_pPrinter->SetPatternTransparency(kOpaque);
+        m_pPrinter->SetLogicalOperation(kRopSourceOrPattern);
+        SelectPatternId();
+        const DrawCall call(*m_pHostDraw, record->pClip, record->pTarget);
+        if (!record->pRects) return;
+        for (const Rect& rect : std::span(record->pRects, record->nRects))
+            FillRectClipped(rect, record->pClip);
+    });
+}
+
+int32_t CPdlPcl5C::EmitScanLines(uint32_t, ScanLinesRecord* record) {
+    m_bBlankText = false;
+    return Draw("CPdlPcl5C::EmitScanLines()", record, [&] {
+        const DrawCall call(*m_pHostDraw, record->pClip, record->pTarget);
+        m_pPrinter->SetPixelPlacement(kGridCentered);
+        SetRop2(record->dwMix);
+        RealizeBrush(record->pBrush);
+        SelectPatternId();
+        FillScanLineRects(record->pPath, record->pClip);
+    });
+}
 
 void CPdlPcl5C::FillScanLineRects(CHostPath* path, CHostClip* clip) {
     for (const PathRecord* record = FirstRecordOf(path); record; record = record->Next()) {
