@@ -5,6 +5,9 @@
 
 #include "platform/windows/win32.h"
 
+// A macro of the Windows headers, which would rename the stand-in host's operation.
+#undef StartDoc
+
 namespace pcl5c::test {
 
 inline HMODULE Dll() {
