@@ -151,7 +151,8 @@ struct JobOption {
     uint8_t bPunchMainOnPaper;
 
     // The device has somewhere to keep a whole job.
-    bool KeepsJobs() const { return dwJobOpt0.holdsJobs || dwJobOpt0.spoolsJobs || dwJobOpt0.storesJobs; }
+    bool KeepsJobs() const { return HoldsOrSpools() || dwJobOpt0.storesJobs; }
+    bool HoldsOrSpools() const { return dwJobOpt0.holdsJobs || dwJobOpt0.spoolsJobs; }
     bool CopiesFromDevmode() const { return dwJobOpt1.copiesSource == 2; }
     bool UsesPrintManagement() const { return bPmClient != 0 && bPmLogin != 0; }
 };

@@ -234,6 +234,10 @@ public:
 
     // pjl/header.cpp
     void SendPJLHeader(CHostPrint& host);
+    void SendFinishing(CHostPrint& host, const JobRecords& records);
+    void SendColorAndDeviceVariables(CHostPrint& host, const JobRecords& records) const;
+    void SendManualDuplexPass(CHostPrint& host);
+    static void SendGrayHandling(CHostPrint& host, const MdBase& model);
     static bool TakesCipherType(const MdBase& model);
 
     // pjl/job_control.cpp
@@ -327,7 +331,65 @@ public:
     // Uses up the per-user value that it asks for.
     bool GetUseVlxaClient(CHostPrint& host) const;
 
-    // ---- PJL: finishing, colour and layout
+    // pjl/output_bin.cpp
+    void SendPJL_SETOUTBIN(CHostPrint& host);
+
+    // pjl/staple.cpp
+    static void SendPJL_SETFINISH_QFOLD(CHostPrint& host);
+    static void SendPJL_SETSTAPLEOPTION(CHostPrint& host);
+    // For hosts with finishing positions. Notes the orientation that a corner staple was placed for.
+    void SendPJL_SETSTAPLEOPTIONEx(CHostPrint& host);
+
+    // pjl/punch.cpp
+    static void SendPJL_SETQPUNCHOPTION(CHostPrint& host);
+    // For hosts with finishing positions.
+    static void SendPJL_SETQPUNCHPOSITION(CHostPrint& host);
+
+    // pjl/lock_key.cpp
+    void SendPJL_SETQLOCKKEY(CHostPrint& host) const;
+
+    // pjl/color_mode.cpp
+    // Where colour is restricted, makes the job monochrome in the host's record.
+    void SendPJL_SETQCOLORMODE(CHostPrint& host) const;
+    // Code 1: vivid; 2 to 7 and 10: a colour to extract; 8 and 9: the colours that the two parts print in.
+    static void SendPJL_SETQDUALEXTRACT(CHostPrint& host, int code);
+    static void SendPJL_SETQGLOSS(CHostPrint& host);
+    static void SendPJL_SETQCOLORPRODUCT(CHostPrint& host);
+
+    // pjl/color_adjustment.cpp
+    // Hue and tone, or the RGB levels, or nothing, as the job's settings choose.
+    static void SendChosenColorAdjustment(CHostPrint& host);
+    static void SendPJL_SETQCONTRAST(CHostPrint& host);
+    static void SendPJL_SETQLIGHTNESS(CHostPrint& host);
+    static void SendPJL_SETQSATURATION(CHostPrint& host);
+    static void SendPJL_SETQHUE(CHostPrint& host);
+    static void SendPJL_SETQRGBLEVEL(CHostPrint& host);
+    static void SendPJL_SETQLIGHTNESSMono(CHostPrint& host);
+    static void SendPJL_SETQCONTRASTMono(CHostPrint& host);
+
+    // pjl/color_adjustment_uncalled.cpp
+    static void SendPJL_ColorAdjustment(CHostPrint& host);
+    static void SendPJL_MonoAdjustment(CHostPrint& host);
+
+    // pjl/rendering.cpp
+    static void SendPJL_SETQPRINTGRAYS(CHostPrint& host);
+    static void SendPJL_SETQGRAYCOMP(CHostPrint& host);
+    static void SendPJL_SETQTRAPPING(CHostPrint& host);
+    static void SendPJL_SETQSCREEN(CHostPrint& host);
+    static void SendPJL_SETQMOIREPREVENTION(CHostPrint& host);
+    static void SendPJL_SETQSUPERRESOLUTION(CHostPrint& host);
+
+    // pjl/job_variables.cpp
+    static void SendPJL_SETQMANUALDUPLEX(CHostPrint& host);
+    static void SendPJL_SETQJOBSPOOLPRINT(CHostPrint& host);
+    static void SendPJL_SETQFEEDEDGE(CHostPrint& host);
+    static void SendPJL_SETQMIXEDBIND(CHostPrint& host);
+    static void WriteBindEdge(uint16_t code, CHostPrint& host);
+    static void SendPJL_SETQPAGESPERSHEET(CHostPrint& host);
+    static void SendPJL_SETQSECURITYWATERMARK(CHostPrint& host);
+    static void SendPJL_SETQHALFSPEEDMODE(CHostPrint& host);
+    static void SendPJL_SETQBARCODEWIDTHADJMODE(CHostPrint& host);
+    static void SendPJL_COMMENT_APP(CHostPrint& host);
 
     // scrivel/framing.cpp
     void SendScrivelHeader(CHostPrint& host);
@@ -358,7 +420,49 @@ public:
     void SendScrivel_CMNTPaper(CHostPrint& host);
     static void SendScrivel_CMNTMediaType(CHostPrint& host);
 
-    // ---- SCRIVEL: colour, finishing and job separation
+    // scrivel/color.cpp
+    static void SendScrivel_ColorGroup(CHostPrint& host);
+    static void SendScrivel_CMOD(CHostPrint& host);
+    static void SendScrivel_SMNT(CHostPrint& host);
+    static void SendScrivel_SMNTCustom(CHostPrint& host);
+    static void SendScrivel_SMNT0(CHostPrint& host);
+    static void SendScrivel_SMNTNone(CHostPrint& host);
+    static void SendScrivel_MCLR(CHostPrint& host);
+    static void SendScrivel_GLOS(CHostPrint& host);
+    static void SendScrivel_ColorAdjustment(CHostPrint& host);
+    static void SendScrivel_CRES(CHostPrint& host);
+    static void SendScrivel_GRAY(CHostPrint& host);
+    static void SendScrivel_LGHTContrast(CHostPrint& host);
+    static void SendScrivel_LGHTLightness(CHostPrint& host);
+    static void SendScrivel_SATU(CHostPrint& host);
+    static void SendScrivel_HUE(CHostPrint& host);
+    static void SendScrivel_RGBL(CHostPrint& host);
+
+    // scrivel/stacking.cpp
+    // Also staples and punches, where the bin can.
+    static void SendScrivel_OutputBin(CHostPrint& host);
+    static void SendScrivel_JOG(CHostPrint& host);
+
+    // scrivel/finishing.cpp
+    static void SendScrivel_STPL(CHostPrint& host);
+    static void SendScrivel_PNCH(CHostPrint& host);
+    static void SendScrivel_STPC(CHostPrint& host);
+    static void SendScrivel_BKLT(CHostPrint& host);
+
+    // scrivel/job_separation.cpp
+    void SendScrivel_JOBS(CHostPrint& host);
+    void SendScrivel_JOBSJOBP(CHostPrint& host);
+
+    // scrivel/commands_uncalled.cpp
+    static void SendScrivel_SCRN(CHostPrint& host);
+    static void SendScrivel_RCLT(CHostPrint& host);
+    static void SendScrivel_CCPYE(CHostPrint& host);
+    static void SendScrivel_CCPYD(CHostPrint& host);
+    static void SendScrivel_ENDC(CHostPrint& host);
+    static void SendScrivel_TERM(CHostPrint& host);
+    static void SendScrivel_ACNT(CHostPrint& host);
+    static void SendScrivel_RES(CHostPrint& host);
+    static void SendPCLXLStreamHeader(CHostPrint& host);
 
 protected:
     ~CPDLInit() = default;

@@ -60,6 +60,7 @@ void CPDLInit::SendStatusInJob(CHostPrint& host) {
 void CPDLInit::SendStatusDestination(CHostPrint& host) {
     SendPJL_SETQSENDADDR(host);
     SendPJL_SETQSENDPORT(host);
+    SendPJL_SETQLOCKKEY(host);
 }
 
 void CPDLInit::SendPJL_SETQSENDADDR(CHostPrint& host) {

@@ -1,5 +1,6 @@
 // The framing of SCRIVEL blocks, the job set-up block and the commands that take few or no values.
 #include "jobsetup/direct_output.h"
+#include "jobsetup/finishing_terms.h"
 
 namespace pcl5c {
 namespace {
@@ -11,12 +12,8 @@ void WriteLiteral(CHostPrint& host, std::string_view literal) {
 
 // The device prints several sets from a job that it keeps, and can offset one against the next.
 bool PrintsSetsFromKeptJob(const JobRecords& records) {
-    const DmPrivate& priv = records.priv;
-    const JobOptions0 options = records.job.dwJobOpt0;
-    if (priv.wBooklet.LaidOutByDevice() && (options.holdsJobs || options.spoolsJobs)) return true;
-    if (!priv.dwJobFlags.deviceCopies && !records.devmode.WantsCollation()) return false;
-    return options.spoolsJobs || (options.holdsJobs && !priv.dwJobSeparation.on) ||
-           records.model.dwModelCaps2.deviceCopies;
+    const bool collated = records.priv.dwJobFlags.deviceCopies || records.devmode.WantsCollation();
+    return DeviceMakesBooklet(records) || (collated && DeviceCanPrintSets(records));
 }
 
 }  // namespace
@@ -26,11 +23,19 @@ void CPDLInit::SendScrivelHeader(CHostPrint& host) {
     if (!model || !IsScrivel(host)) return;
     InScrivelBlock(host, [&] {
         SendScrivel_JOBTIfNeeded(host);
+        SendScrivel_OutputBin(host);
+        SendScrivel_JOG(host);
+        SendScrivel_STPC(host);
+        if (model->dwModelCaps0.booklet && !model->dwModelCaps2.bookletWithoutCommand) SendScrivel_BKLT(host);
         if (model->dwModelCaps4.resetsPaperSize || model->dwModelCaps1.regional) SendScrivel_SPSZZero(host);
         if (SpeaksPcl() && model->dwModelCaps2.customSizeCommand) SendScrivel_SCSZ(host);
         if (m_nPdlType == PdlType::kPclXl && model->wPclXlClass == 11) SendScrivel_MTYP(host);
+        SendScrivel_JOBS(host);
         SendScrivel_SIR(host);
-        if (model->IsColorModel() && !model->TakesColorInPjl()) SendScrivel_SCG(host);
+        if (model->IsColorModel() && !model->TakesColorInPjl()) {
+            SendScrivel_SCG(host);
+            SendScrivel_ColorGroup(host);
+        }
     });
     SendScrivel_CMNTPaper(host);
     SendScrivel_CMNTMediaType(host);
