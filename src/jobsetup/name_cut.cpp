@@ -1,7 +1,6 @@
 #include "jobsetup/name_cut.h"
 
 #include "base/text.h"
-
 #include "jobsetup/outside_text.h"
 
 namespace pcl5c {
