@@ -9,7 +9,6 @@
 namespace pcl5c {
 namespace {
 
-constexpr char kEscape = '\x1B';
 constexpr int kDecimals = 6;
 
 }  // namespace

@@ -33,6 +33,7 @@ struct LetterPair {
 
 enum PolygonMode : uint8_t { kBeginPolygon = 0, kCloseSubpolygon = 1, kEndPolygon = 2 };
 
+inline constexpr char kEscape = '\x1B';
 inline constexpr uint8_t kUserDefinedPatternType = 4;  // of ESC*v#T and ESC*c#P
 inline constexpr uint8_t kPclPatternFill = 22;         // of FT and SV
 // As the code of a character download: a component of a composite glyph, which no text can print.

@@ -37,7 +37,8 @@ bool PrintsAsLabel(const CSoftFont& font) {
 // form feed or a change of font.
 CharBytes PrintableBytesOf(const CSoftFont& font, char16_t code) {
     const CharBytes printed = CBasePrinter::GetDeviceCharCode(&font, code);
-    return printed.size == 1 && IsOneOf(printed.bytes[0], {0x1B, '\f', 0x0E, 0x0F}) ? CharBytes{} : printed;
+    return printed.size == 1 && IsOneOf(printed.bytes[0], {kEscape, '\f', 0x0E, 0x0F}) ? CharBytes{}
+                                                                                       : printed;
 }
 
 // A character that cannot be converted passes as its own two bytes.
@@ -51,7 +52,7 @@ CharBytes PassedBytesOf(const CSoftFont* font, char16_t code) {
 // The first byte from ETX on that the label does not hold and that DT accepts.
 std::optional<char> FindLabelTerminator(const CSoftFont& font, std::u16string_view text) {
     std::bitset<256> barred;
-    for (const uint8_t byte : {'\0', '\n', '\x1B', ';'}) barred[byte] = true;
+    for (const uint8_t byte : {'\0', '\n', kEscape, ';'}) barred[byte] = true;
     for (const char16_t code : text) {
         const CharBytes passed = PassedBytesOf(&font, code);
         for (const uint8_t byte : passed.View()) barred[byte] = true;
@@ -155,7 +156,7 @@ void CPcl5cPrinter::SendLabel(const CSoftFont& font, std::u16string_view text) {
     for (const char16_t code : text) {
         const CharBytes passed = PassedBytesOf(&font, code);
         for (const char byte : passed.View()) {
-            if (byte != terminator) Put(byte);
+            if (byte != terminator && byte != kEscape) Put(byte);  // an escape would break the label off
         }
     }
     Put(terminator);

@@ -139,7 +139,7 @@ TEST_F(Text, NoTextEndsItsLabelEarly) {
         if (token.name == "LB") labels.push_back(token.text);
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"\3", "0", "\3", "0", "\3\4\5\6\7\b\t",
-                                                Narrow(everyByte.erase(3, 1))}));
+                                                Narrow(everyByte.erase(0x1B, 1).erase(3, 1))}));
 }
 
 TEST_F(Text, RawTextOfAnyLengthPassesWhole) {
