@@ -141,8 +141,8 @@ std::string CPcl5cPrinter::FormatFontSerial(const CSoftFont& font) { return Form
 
 size_t CPcl5cPrinter::IsGlyphDownloaded(const FontInfo& font, std::u16string& text) {
     // Glyph index 0 cannot be told from the end of a text, so an empty text asks for it.
-    const std::vector<MissingGlyph> missing =
-        ListMissingGlyphs(font, text.empty() ? std::u16string_view(u"", 1) : text);
+    if (text.empty()) text.push_back(0);
+    const std::vector<MissingGlyph> missing = ListMissingGlyphs(font, text);
     text.resize(missing.size());
     std::ranges::transform(missing, text.begin(), &MissingGlyph::code);
     return text.size();
