@@ -23,23 +23,30 @@ Bitmap::Bitmap(int32_t width, int32_t height, uint16_t bitCount) : Bitmap() {
         const auto gray = static_cast<uint8_t>(i * 255 / (palette.size() - 1));
         palette[i] = {gray, gray, gray, 0};
     }
-    GetHandle();
+    if (SetImageSize()) bits.resize(header.biSizeImage);
+}
+
+bool Bitmap::SetImageSize() {
+    const int64_t size = int64_t{Stride()} * header.biHeight;
+    if (header.biWidth <= 0 || size <= 0 || size > kLargestBitmap) return false;
+    header.biSizeImage = static_cast<uint32_t>(size);
+    return true;
 }
 
 void* Bitmap::GetHandle() {
-    const int64_t size = int64_t{Stride()} * header.biHeight;
-    if (header.biWidth <= 0 || size <= 0 || size > kLargestBitmap) return nullptr;
-    header.biSizeImage = static_cast<uint32_t>(size);
+    if (!SetImageSize()) return nullptr;
+    if (!GetBits()) m_section = CreateSection(header, palette);
+    if (m_section.handle) return m_section.handle.get();
     bits.resize(header.biSizeImage);
     return this;
 }
 
 uint32_t Bitmap::Pixel(int32_t x, int32_t y) const {
-    return ReadPixel(&bits[RowOffset(y)], x, header.biBitCount);
+    return ReadPixel((bits.empty() ? m_section.bits : bits.data()) + RowOffset(y), x, header.biBitCount);
 }
 
 void Bitmap::SetPixel(int32_t x, int32_t y, uint32_t value) {
-    WritePixel(&bits[RowOffset(y)], x, header.biBitCount, value);
+    WritePixel(GetBits() + RowOffset(y), x, header.biBitCount, value);
 }
 
 uint32_t ReadPixel(const uint8_t* row, size_t x, int depth) {

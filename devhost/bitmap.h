@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "devhost/section.h"
 #include "host/drawing_objects.h"
 
 namespace pcl5c::devhost {
@@ -27,24 +28,27 @@ public:
 
     BitmapHeader header = {};
     std::vector<RgbQuad> palette;
-    std::vector<uint8_t> bits;
+    std::vector<uint8_t> bits;  // empty while the system holds the pixels
     CHostBitmap* target = nullptr;
 
     void* Release(uint32_t flags) override { return DestroyObject(this, flags); }
     BitmapHeader* GetHeader() override { return &header; }
     RgbQuad* GetPalette() override { return palette.empty() ? nullptr : palette.data(); }
-    uint8_t* GetBits() override { return bits.empty() ? nullptr : bits.data(); }
+    uint8_t* GetBits() override { return bits.empty() ? m_section.bits : bits.data(); }
     int32_t GetStride() override { return Stride(); }
     void* GetHandle() override;
     void SetTarget(CHostBitmap* surface) override { target = surface; }
 
 private:
+    bool SetImageSize();
     int32_t Stride() const {
         return static_cast<int32_t>((int64_t{header.biWidth} * header.biBitCount + 31) / 32 * 4);
     }
     size_t RowOffset(int32_t y) const {
         return static_cast<size_t>(header.biHeight - 1 - y) * static_cast<size_t>(Stride());
     }
+
+    Section m_section;
 };
 
 }  // namespace pcl5c::devhost

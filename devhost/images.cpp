@@ -6,7 +6,7 @@
 #include "devhost/bitmap.h"
 #include "devhost/clip.h"
 #include "devhost/drawing.h"
-#include "render/bitmap_view.h"
+#include "host/bitmap_view.h"
 
 namespace pcl5c::devhost {
 namespace {

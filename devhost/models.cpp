@@ -36,7 +36,20 @@ void SetJobDefaults(Settings& settings) {
     settings.strings[kA4NameId] = u"A4";
 }
 
+void AddInstructionTexts(Settings& settings) {
+    settings.strings.insert({{2200, u"Printing on both sides"},
+                             {2201, u"Flip on long edge"},
+                             {2202, u"1. Take the whole stack from the output tray."},
+                             {2203, u"2. Keep this sheet on top."},
+                             {2204, u"3. Load it with the arrows pointing inward."},
+                             {2205, u"4. Press Go to print the other sides."},
+                             {2207, u"Keep this sheet with the stack"},
+                             {2208, u"Keep this sheet with the stack"},
+                             {2209, u"Flip on short edge"}});
+}
+
 void MakeOfficePrinter(Settings& settings) {
+    AddInstructionTexts(settings);
     settings.papers = {Paper(paper::kA4, 2100, 2970), Paper(paper::kLetter, 2159, 2794),
                        Paper(paper::kA3, 2970, 4200)};
     settings.hasMediaList = true;

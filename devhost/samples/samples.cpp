@@ -6,6 +6,8 @@ namespace {
 constexpr Sample kSamples[] = {
     {"blank", "one empty page: the frame of a job and nothing else", PrintBlankPage},
     {"shapes", "brushes, pens, lines, curves and clipped paths", PrintShapes},
+    {"images", "bitmaps of every depth: copied, stretched, mirrored and clipped", PrintImages},
+    {"manual-duplex", "the instruction page of manual duplex ahead of a page", PrintManualDuplex},
 };
 
 }  // namespace

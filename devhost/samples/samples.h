@@ -29,5 +29,7 @@ void PrintOnePage(PrintJob& job, DrawPage drawPage) {
 
 void PrintBlankPage(PrintJob& job);
 void PrintShapes(PrintJob& job);
+void PrintImages(PrintJob& job);
+void PrintManualDuplex(PrintJob& job);
 
 }  // namespace pcl5c::devhost

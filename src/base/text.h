@@ -60,7 +60,8 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 inline bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part) {
     const auto same = [](char16_t a, char16_t b) { return LowerAscii(a) == LowerAscii(b); };
-    return !part.empty() && std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
+    return !part.empty() &&
+           std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 }  // namespace pcl5c

@@ -195,6 +195,7 @@ struct MdBase {
     // Older colour classes take their colour settings in SCRIVEL.
     bool TakesColorInPjl() const { return dwModelCaps1.colorClass >= 4; }
     bool HasFinisherForms() const { return dwModelCaps4.finisherForms != 0; }
+    bool TakesAdaptiveMonoRows() const { return HasFinisherForms(); }
     bool IsFinisherModel() const { return HasFinisherForms() && !dwModelCaps0.noFinisherForms; }
 };
 HOST_OFFSET(MdBase, wPclXlClass, 0xb2);

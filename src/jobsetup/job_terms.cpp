@@ -6,6 +6,11 @@
 
 namespace pcl5c {
 
+int LanguageOf(const JobRecords& records) {
+    return static_cast<uint8_t>(records.job.bLanguageOverride == 1 ? records.job.dwLanguage
+                                                                   : records.settings.GetUiLanguage());
+}
+
 const PaperItem* OutputPaperItem(const JobRecords& records) {
     return ListItemAt<PaperItem>(records.settings, ListKind::kPaper, records.priv.wOutputPaperIndex);
 }

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/table.h"
 #include "diag/debug.h"
+#include "jobsetup/job_terms.h"
 #include "platform/clock.h"
 
 namespace pcl5c {
@@ -13,20 +14,10 @@ constexpr size_t kMaxStampText = 31;
 constexpr size_t kDefaultNameLimit = 15;
 constexpr size_t kUnstampableSize = 256;
 
-enum Language {
-    kGerman = 7,
-    kSpanish = 10,
-    kFrench = 12,
-    kItalian = 16,
-    kJapanese = 17,
-    kDutch = 19,
-    kPortuguese = 22
-};
-
 std::string TimeStamp(const JobRecords& records, bool underscores) {
-    const int language = static_cast<uint8_t>(
-        records.job.bLanguageOverride == 1 ? records.job.dwLanguage : records.settings.GetUiLanguage());
-    const bool dayFirst = IsOneOf(language, {kGerman, kSpanish, kFrench, kItalian, kDutch, kPortuguese});
+    using namespace language;
+    const int code = LanguageOf(records);
+    const bool dayFirst = IsOneOf(code, {kGerman, kSpanish, kFrench, kItalian, kDutch, kPortuguese});
     const platform::SystemTime now = platform::LocalTime();
     const auto stamp = [&](int first, int second, int third) {
         return Format(
@@ -35,7 +26,7 @@ std::string TimeStamp(const JobRecords& records, bool underscores) {
     };
     const int year = now.year % 100;
     if (dayFirst) return stamp(now.day, now.month, year);
-    return language == kJapanese ? stamp(year, now.month, now.day) : stamp(now.month, now.day, year);
+    return code == kJapanese ? stamp(year, now.month, now.day) : stamp(now.month, now.day, year);
 }
 
 }  // namespace

@@ -222,7 +222,12 @@ public:
     static std::string_view TrimRight(std::string_view text);
     static std::string_view Trim(std::string_view text);
 
-    // ---- Instruction page
+    // jobsetup/instruction_page.cpp
+    // Gives a fresh bitmap of the host the format of the page, upright, and draws into it.
+    bool DrawInstructionPage(CHostPrint& host, CHostBitmap& bitmap) const;
+
+    // jobsetup/instruction_page_uncalled.cpp
+    void SendScrivel_InstructionPage(CHostPrint& host) const;
 
     // jobsetup/pattern_services.cpp
     // How many dots at 600 dpi stand for one pixel of a pattern: 4, 2 or 1.

@@ -21,7 +21,7 @@ int32_t CPdlPcl5C::EmitStartDoc(uint32_t) {
     });
 }
 
-void CPdlPcl5C::SendJobPreamble(uint32_t, uint32_t) {
+void CPdlPcl5C::SendJobPreamble(uint32_t pageArgument, uint32_t pageFlags) {
     const CFuncTrace trace("CPdlPcl5C::SendJobPreamble()");
     CHostPrint& host = *m_pHostPrint;
     m_nPageNumber = 1;
@@ -35,6 +35,10 @@ void CPdlPcl5C::SendJobPreamble(uint32_t, uint32_t) {
     m_byPatternKind = BrushKind::kNone;  // the reset has deleted the pattern
     SendScrivelHeader(host);
     m_pPrinter->PrimeDuplex(static_cast<uint8_t>(GetDuplexMode(host)));
+
+    const DuplexWord duplex = RecordsOf(host).value().priv.wDuplex;
+    const bool isSecondPass = (pageFlags & kPageSecondPass) != 0 && pageArgument == 1;
+    if (duplex.manual && duplex.instructionPage && !isSecondPass) SendNoticePage();
 }
 
 }  // namespace pcl5c

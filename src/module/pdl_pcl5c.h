@@ -11,6 +11,7 @@
 
 #include "diag/trace.h"
 #include "host/api_pdl.h"
+#include "host/bitmap_view.h"
 #include "host/fonts.h"
 #include "host/host_draw.h"
 #include "jobsetup/pdl_init.h"
@@ -18,7 +19,13 @@
 namespace pcl5c {
 
 class CPcl5cPrinter;
+struct BlockTransfer;
+struct ColorImage;
+struct ColorRowState;
+struct Columns;
 struct PixelFormat;
+enum class FourBitPixels : uint8_t;
+enum class Scaling : uint8_t;
 enum class ColorSpace : uint8_t;
 enum class PixelEncoding : uint8_t;
 struct JobRecords;
@@ -113,17 +120,16 @@ public:
 
     // render/pixel_format.cpp
     // Converts `count` pixels of a source row, as far as `out` holds them, and notes colour on the page.
-    void ConvertRow(const PixelFormat& format, std::span<const uint8_t> row, size_t first, size_t count,
-                    std::span<uint8_t> out);
-    void ConvertRowRGB(const PixelFormat& format, std::span<const uint8_t> row, size_t first,
-                       std::span<uint8_t> out);
-    void ConvertRowIndexed(const PixelFormat& format, std::span<const uint8_t> row, size_t first,
-                           size_t count, std::span<uint8_t> out);
+    void ConvertRow(const PixelFormat& format, Bytes row, size_t first, size_t count, WritableBytes out);
+    void ConvertRowRGB(const PixelFormat& format, Bytes row, size_t first, WritableBytes out);
+    void ConvertRowIndexed(const PixelFormat& format, Bytes row, size_t first, size_t count,
+                           WritableBytes out);
+    void NoteColorOf(Bytes rgb);
     bool IsLookingForColor() const { return m_bDetectColor && !m_bPageHasColor; }
 
     // render/image_configuration.cpp
     void SendConfigureImageData(ColorSpace space, PixelEncoding encoding, uint8_t bits);
-    void SendImagePalette(ColorSpace space, std::span<const RgbQuad> palette);
+    void SendImagePalette(ColorSpace space, Palette palette);
 
     // render/raster_operation.cpp
     void SetRop4(uint32_t rop);
@@ -133,14 +139,68 @@ public:
     void SetMaskRopAnd(uint32_t rop);
 
     // render/row_compression.cpp: one row of an open raster, cut to what one transfer carries
-    void SendRowTiffOrRaw(std::span<const uint8_t> row, size_t longestTiff);
-    void SendRowTiff(std::span<const uint8_t> row) { SendRowTiffOrRaw(row, row.size() - 1); }
-    void SendRowTiffColor(std::span<const uint8_t> row) { SendRowTiff(row); }
+    void SendRowTiffOrRaw(Bytes row, size_t longestTiff);
+    void SendRowTiff(Bytes row) { SendRowTiffOrRaw(row, row.size() - 1); }
+    void SendRowTiffColor(Bytes row) { SendRowTiff(row); }
 
-    // ---- Images
+    // render/block_transfer.cpp. Image routines answer 0, also when nothing is visible, or ImageFailure.
+    int32_t EmitBitBlt(uint32_t hostValue, BitBltRecord* record) override;
+    int32_t EmitStretchBlt(uint32_t hostValue, StretchBltRecord* record, uint32_t) override;
+    int32_t EmitBitBltColor(const BitBltRecord& record);
+    int32_t EmitStretchBltColor(const StretchBltRecord& record);
+    int32_t EmitBitBltMono(BitBltRecord& record);
+    int32_t EmitStretchBltMono(StretchBltRecord& record);
+    int32_t FillDestination(const BitBltRecord& record);
+    void SelectCurrentPattern();
+    static int32_t ImageFailure(const char* reason);
 
-    int32_t EmitStretchBlt(uint32_t, StretchBltRecord*, uint32_t) override { return 0; }
-    int32_t EmitBitBlt(uint32_t, BitBltRecord*) override { return 0; }
+    // render/color_image.cpp
+    int32_t SendImage(const BlockTransfer& transfer);
+    // Tells the printer the format and the palette, unless there is nothing to draw.
+    std::optional<ColorImage> ConfigureImage(const BlockTransfer& transfer, FourBitPixels fourBits);
+    int32_t SendImageNoClip(BlockTransfer transfer);
+    int32_t SendImageClip(const BlockTransfer& transfer, std::span<const Rect> rects);
+    void SendImageScanClip(const ColorImage& image, std::span<const Rect> rects, uint32_t rop);
+    void SendSrcImageScanClip(const ColorImage& image, std::span<const Rect> rects, uint32_t rop);
+
+    // render/color_bound_clip.cpp
+    int32_t BitBltClip(const BitBltRecord& record, ComplexClip& clip);
+    int32_t StretchBltClip(const StretchBltRecord& record, ComplexClip& clip);
+    int32_t SendImageBoundClip(const BlockTransfer& transfer, ComplexClip& clip);
+    int32_t SendSrcImageBoundClip(const BlockTransfer& transfer, ComplexClip& clip);
+
+    // render/color_raster.cpp. A segment is an image of one source row, which the printer scales.
+    void SendColorRaster(const ColorImage& image, Scaling scaling, int filterLevel = 0);
+    void SendRowColor(ColorRowState& state, int32_t y);
+    void SendScanSegment(const ColorImage& segment);
+    void SendSrcScanSegment(const ColorImage& segment);
+    void SendSegment(const ColorImage& segment, bool exactSize);
+    void SendScanRow(const ColorImage& segment, Columns strip);
+
+    // render/mono_image.cpp
+    int32_t SendImageMono(const BlockTransfer& transfer);
+    void SendImageMonoNoClip(const Area& image, const BitmapView& pixels);
+    void SendImageMonoRectClip(const Area& image, const BitmapView& pixels, const Rect& rect);
+    void SendImageMonoScanClip(const Area& image, const BitmapView& pixels, std::span<const Rect> rects);
+    void SendImageMonoMaskClip(const Area& image, const BitmapView& pixels, std::span<const Rect> rects,
+                               uint32_t rop);
+    void SendImageMonoRow(Point at, int32_t width, Bytes row);
+    void SendImageMonoBlock(const Area& image, const BitmapView& plane);
+    // Leaves out the first `skip` columns of the pixels, and sends `spareBytes` beyond the raster's width.
+    void SendMonoRaster(const Area& image, const BitmapView& pixels, int32_t skip = 0,
+                        int32_t spareBytes = 0);
+
+    // render/mono_conversion.cpp
+    int32_t BitBltClipMono(const BitBltRecord& record, ComplexClip& clip);
+    int32_t StretchBltClipMono(const StretchBltRecord& record, ComplexClip& clip);
+    int32_t SendImageBoundClipMono(const BlockTransfer& transfer, ComplexClip& clip);
+    int32_t BitBltToMono(BitBltRecord& record);
+    int32_t StretchBltToMono(StretchBltRecord& record);
+    int32_t SendAsMono(BlockTransfer transfer, CHostBitmap*& recordTarget);
+    bool ConvertSrcToMono(const BlockTransfer& transfer, CHostBitmap* work);
+
+    // render/notice_page.cpp
+    void SendNoticePage();
 
     // render/printable_area.cpp
     // False, with the rectangle left alone, when the host lends no form.
@@ -291,7 +351,9 @@ private:
 
     // The raster being sent.
     uint16_t m_wPaletteId = 0;
-    std::vector<uint8_t> m_TiffRow;  // kept from row to row
+    // Work memory of rows that are sent singly, kept from one to the next.
+    std::vector<uint8_t> m_ScanRow;
+    std::vector<uint8_t> m_TiffRow;
 
     // The current pattern.
     static constexpr uint16_t kFirstPatternId = 101;

@@ -1,7 +1,7 @@
 // Nearest-neighbour scaling between bitmaps of one depth. A depth that is not supported writes nothing.
 #pragma once
 
-#include "render/bitmap_view.h"
+#include "render/work_bitmap.h"
 
 namespace pcl5c {
 

@@ -8,7 +8,7 @@
 
 #include "module/pdl_pcl5c.h"
 #include "pclwriter/pcl5c_printer.h"
-#include "render/bitmap_view.h"
+#include "render/work_bitmap.h"
 
 namespace pcl5c {
 

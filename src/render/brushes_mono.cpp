@@ -4,6 +4,7 @@
 #include "host/lent.h"
 #include "render/bitmap_scaler.h"
 #include "render/brush_pattern.h"
+#include "render/luma.h"
 #include "render/row_bits.h"
 
 namespace pcl5c {
@@ -15,7 +16,7 @@ constexpr int32_t kSmallestHostScaledSide = 16;
 
 uint8_t LumaOf(uint32_t color) {
     const auto [red, green, blue] = PrimariesOf(color);
-    return static_cast<uint8_t>((5 * red + 9 * green + 2 * blue) >> 4);
+    return Luma(red, green, blue);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace pcl5c {
 inline std::optional<std::span<const Rect>> ClipRectsOf(CHostDraw& draw, CHostClip* clip) {
     const Rect* rects = nullptr;
     const int32_t count = draw.GetClipRects(clip, &rects);
-    if (count < 0 || (count > 0 && !rects)) return std::nullopt;
-    return std::span(rects, static_cast<size_t>(count));
+    if (count < 0) return std::nullopt;
+    return std::span(rects, rects ? static_cast<size_t>(count) : 0);
 }
 
 }  // namespace pcl5c

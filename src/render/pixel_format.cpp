@@ -175,7 +175,11 @@ void CPdlPcl5C::ConvertRow(const PixelFormat& format, Bytes row, size_t first, s
 
 void CPdlPcl5C::ConvertRowRGB(const PixelFormat& format, Bytes row, size_t first, WritableBytes out) {
     format.convertRgb(row, first, format.palette, out);
-    if (IsLookingForColor()) m_bPageHasColor = IsColorRowRGB(out);
+    NoteColorOf(out);
+}
+
+void CPdlPcl5C::NoteColorOf(Bytes rgb) {
+    if (IsLookingForColor()) m_bPageHasColor = IsColorRowRGB(rgb);
 }
 
 void CPdlPcl5C::ConvertRowIndexed(const PixelFormat& format, Bytes row, size_t first, size_t count,

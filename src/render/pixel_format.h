@@ -38,7 +38,7 @@ struct PixelFormat {
 };
 
 // Whether a source of four bits keeps its indices.
-enum class FourBitPixels { kIndexed, kDirect };
+enum class FourBitPixels : uint8_t { kIndexed, kDirect };
 
 // Nothing for a depth or a pixel layout that the module cannot convert. `colors` is the bitmap's colour
 // table, which above 8 bits holds the colour masks.

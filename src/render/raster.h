@@ -1,7 +1,7 @@
 // A raster graphic that is open in the printer, and the sizes that rasters must keep to.
 #pragma once
 
-#include "render/bitmap_view.h"
+#include "host/bitmap_view.h"
 
 namespace pcl5c {
 
@@ -11,6 +11,7 @@ class CPcl5cPrinter;
 inline constexpr int32_t kLargestTransfer = 32767;
 // What a row adds to an adaptive block at most, besides its data: a duplicate entry and its own header.
 inline constexpr int32_t kRowOverhead = 6;
+inline constexpr int32_t kLongestRow = kLargestTransfer - kRowOverhead;
 
 // Rounded to the nearest.
 int32_t Decipoints(int64_t pixels, int dpi);
@@ -43,7 +44,7 @@ struct Columns {
 // send(columns) for each; nearly always that is once, for the whole width.
 template <class Send>
 void ForEachStrip(int32_t width, int rowBits, Send send) {
-    const int32_t widest = (kLargestTransfer - kRowOverhead) * 8 / rowBits;
+    const int32_t widest = kLongestRow * 8 / rowBits;
     for (int32_t first = 0; first < width;) {
         const int32_t count = std::min(widest, width - first);
         send(Columns{first, count});

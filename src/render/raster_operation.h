@@ -9,7 +9,8 @@ namespace pcl5c {
 inline constexpr uint8_t kRop3Destination = 0xAA;
 inline constexpr uint8_t kRop3Source = 0xCC;
 
-// Of source and pattern transparency: white paints too.
+// Of source and pattern transparency: whether white paints too.
+inline constexpr uint8_t kTransparent = 0;
 inline constexpr uint8_t kOpaque = 1;
 
 // Pixel placement.

@@ -10,6 +10,7 @@
 #include "render/clip_rects.h"
 #include "render/path_records.h"
 #include "render/row_bits.h"
+#include "render/work_bitmap.h"
 
 namespace pcl5c {
 namespace {

@@ -2,7 +2,7 @@
 // significant bits.
 #pragma once
 
-#include "render/bitmap_view.h"
+#include "host/bitmap_view.h"
 
 namespace pcl5c {
 

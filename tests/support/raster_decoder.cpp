@@ -43,6 +43,14 @@ void ApplyDelta(std::string_view data, std::string& row) {
     }
 }
 
+// A printer drops what lies beyond a raster's width. That is taken for a mistake, except for the one byte by
+// which the planes of a masked image are wider: black under an OR, white under an AND.
+bool IsIdleMaskByte(const PrintedRaster& raster, char byte) {
+    const int operation = raster.state.logical_operation;
+    if (raster.coding.bits_per_pixel != 1) return false;
+    return (byte == '\xFF' && (operation & 0x33) == 0x22) || (byte == 0 && (operation & 0xCC) == 0x88);
+}
+
 }  // namespace
 
 void RasterDecoder::Transfer(int method, std::string_view data) {
@@ -80,7 +88,9 @@ void RasterDecoder::DecodeRow(int method, std::string_view data) {
         default: throw Fault{"unknown compression method"};
     }
     const std::int64_t row_size = (std::int64_t{raster_.width} * raster_.coding.bits_per_pixel + 7) / 8;
-    if (raster_.width > 0 && std::ssize(seed_) > row_size) {
+    const bool ends_in_spare_byte =
+        std::ssize(seed_) == row_size + 1 && IsIdleMaskByte(raster_, seed_.back());
+    if (raster_.width > 0 && std::ssize(seed_) > row_size && !ends_in_spare_byte) {
         throw Fault{"a row longer than its raster: " + std::to_string(seed_.size()) + " bytes for " +
                     std::to_string(row_size)};
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/identity.h"
 #include "platform/library.h"
@@ -49,6 +50,13 @@ struct LibraryModel {
     int loadCount = 0;  // handles that are open now
 };
 
+struct CanvasLine {
+    CanvasText text;
+    CanvasFont font;
+    CanvasBox box;
+    TextPlacement placement;
+};
+
 struct SystemModel {
     SystemModel();
 
@@ -75,6 +83,8 @@ struct SystemModel {
     std::map<std::string, LibraryModel> libraries;        // by path
     std::vector<Ipv4Address> addressTable = {{127, 0, 0, 1}, {192, 0, 2, 10}};
     std::optional<std::vector<Adapter>> adapters;
+
+    std::vector<CanvasLine> canvasLines;  // the text on the last canvas
 
     std::string debuggerText;                                     // wide text arrives narrowed
     std::vector<std::pair<std::string, std::string>> errorBoxes;  // caption and text

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 #include <type_traits>
-#include <vector>
 
+#include "base/table.h"
 #include "host/drawing_objects.h"
 
 namespace pcl5c {
@@ -34,10 +34,15 @@ struct Area {
 constexpr int64_t RowBytes(int64_t width, int bitCount) { return (width * bitCount + 7) / 8; }
 constexpr int64_t PaddedRowBytes(int64_t width, int bitCount) { return (width * bitCount + 31) / 32 * 4; }
 
-bool IsSupportedDepth(int bitCount);
+constexpr bool IsSupportedDepth(int bitCount) { return IsOneOf(bitCount, {1, 4, 8, 16, 24, 32}); }
 
 // As many entries as the header declares and its depth can address; none above 8 bits.
-Palette PaletteOf(const BitmapHeader& header, const RgbQuad* entries);
+inline Palette PaletteOf(const BitmapHeader& header, const RgbQuad* entries) {
+    if (!entries || header.biBitCount > 8) return {};
+    const uint32_t addressable = 1U << header.biBitCount;
+    return {entries, header.biClrUsed == 0 ? addressable : std::min(header.biClrUsed, addressable)};
+}
+
 // Black for an index outside the palette.
 inline RgbQuad ColorAt(Palette palette, size_t index) {
     return index < palette.size() ? palette[index] : RgbQuad{};
@@ -82,6 +87,16 @@ public:
         return {m_bits + (m_height - 1 - y) * m_stride, static_cast<size_t>(m_stride)};
     }
 
+    // Views of a part: all rows from y down, and the top left corner. Empty unless the bitmap has that part.
+    BasicBitmapView RowsFrom(int32_t y) const {
+        if (y < 0) return {};
+        return {m_bits, m_width, m_height - y, m_stride, m_bitCount};
+    }
+    BasicBitmapView Corner(int32_t width, int32_t height) const {
+        if (width > m_width) return {};
+        return {Row(int64_t{height} - 1).data(), width, height, m_stride, m_bitCount};
+    }
+
 private:
     Byte* m_bits = nullptr;
     int32_t m_width = 0;
@@ -91,25 +106,5 @@ private:
 };
 using BitmapView = BasicBitmapView<const uint8_t>;
 using WritableBitmapView = BasicBitmapView<uint8_t>;
-
-// Whether pixels of this size are worth asking memory for. The limit lies well beyond the largest sheet,
-// and keeps an absurd size from tying up the spooler.
-bool IsWorkableSize(int64_t width, int64_t height, int bitCount);
-
-// Pixels of the module's own, all 0 at first.
-class WorkBitmap {
-public:
-    // Throws std::bad_alloc for a size that is not workable, as for any other memory that cannot be had.
-    // The stride is at least RowBytes; `spare` bytes follow the last row.
-    WorkBitmap(int64_t width, int64_t height, int bitCount, int64_t stride = 0, size_t spare = 0);
-    WorkBitmap(WorkBitmap&&) = default;
-    WorkBitmap& operator=(WorkBitmap&&) = default;
-
-    const WritableBitmapView& View() const { return m_view; }
-
-private:
-    std::vector<uint8_t> m_bits;
-    WritableBitmapView m_view;
-};
 
 }  // namespace pcl5c
