@@ -22,7 +22,8 @@ int32_t CPdlPcl5C::EmitStartDoc(uint32_t) {
 }
 
 void CPdlPcl5C::SendJobPreamble(uint32_t pageArgument, uint32_t pageFlags) {
-    const CFuncTrace trace("CPdlPcl5C::SendJobPreamble()");
+    constexpr char kName[] = "CPdlPcl5C::SendJobPreamble()";
+    const CFuncTrace trace(kName);
     CHostPrint& host = *m_pHostPrint;
     m_nPageNumber = 1;
     m_bPageEndDeferred = false;
@@ -30,10 +31,11 @@ void CPdlPcl5C::SendJobPreamble(uint32_t pageArgument, uint32_t pageFlags) {
 
     // The host may have abandoned the document before.
     ReturnToPcl();
-    SendPJLHeader(host);
+    // The host draws the page even when memory runs out here, so the reset and the page set-up must follow.
+    Guarded(kName, [&] { SendPJLHeader(host); });
     m_pPrinter->SendReset();
     m_byPatternKind = BrushKind::kNone;  // the reset has deleted the pattern
-    SendScrivelHeader(host);
+    Guarded(kName, [&] { SendScrivelHeader(host); });
     m_pPrinter->PrimeDuplex(static_cast<uint8_t>(GetDuplexMode(host)));
 
     const DuplexWord duplex = RecordsOf(host).value().priv.wDuplex;
