@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devhost/path_records.h"
 #include "support/host_test.h"
 #include "support/printed_job.h"
 #include "support/recording_extension.h"
@@ -24,6 +25,15 @@ protected:
             job.StartPage();
             job.EndPage();
         }
+    }
+    // Long enough to fill the writer's buffer several times within one command.
+    void DrawZigzag(uint32_t color) {
+        std::vector<Point> points;
+        for (int32_t x = 110; x < 2000; x += 10) points.push_back({x, 100 + x % 20 * 50});
+        devhost::Path path = devhost::Path().MoveTo({100, 100}).LineTo(points);
+        devhost::Pen pen(color, 4);
+        StrokePathRecord record = devhost::StrokeRecord(host, path, &pen);
+        module.EmitStrokePath(0, &record);
     }
     std::string End() {
         host.output.clear();
@@ -80,6 +90,47 @@ TEST_F(DocumentLife, AnOpenSheetIsEjectedOnce) {
                                   "!R! CMNT Color=0, Mono=1; EXIT;\033%-12345X"));
     PrintPages(0);
     EXPECT_THAT(End(), Not(HasSubstr("\f")));
+}
+
+TEST_F(DocumentLife, NothingIsWrittenIntoADrawingThatWasLeftOpen) {
+    job.StartDoc();
+    job.StartPage();
+    DrawZigzag(0);
+    devmode.dmMediaType = 288;
+    job.StartPage();
+    DrawZigzag(0);
+    job.StartDoc();
+    job.StartPage();
+    DrawZigzag(0);
+    jobOption.bPmClient = jobOption.bPmLogin = 1;
+    job.EndDoc();
+    const PrintedJob printed = ReadJob(host.output);
+    ASSERT_EQ(printed.error, "");
+    ASSERT_EQ(printed.pages.size(), 2U);
+    EXPECT_EQ(printed.pages[0].paths.size(), 2U);
+    EXPECT_EQ(printed.pages[1].paths.size(), 1U);
+    EXPECT_THAT(host.output, HasSubstr("\033%1A!R! CMNT Orje="));
+}
+
+TEST_F(DocumentLife, ColorPagesAreCountedApart) {
+    jobOption.bReportPageTotals = 1;
+    priv.wCopies = devmode.dmCopies = 2;
+    job.StartDoc();
+    for (const uint32_t color : {0x0000FF, 0x000000, 0xFF0000}) {
+        job.StartPage();
+        DrawZigzag(color);
+        EXPECT_EQ(module.IsColorPage(), color != 0);
+        job.EndPage();
+        EXPECT_THAT(host.output, EndsWith(color != 0 ? "Page=1,2; EXIT;\f" : "Page=0,2; EXIT;\f"));
+    }
+    EXPECT_THAT(End(), StartsWith("!R! CMNT Color=4, Mono=2; EXIT;"));
+    EXPECT_EQ(host.colorPageTotal, 4);
+    EXPECT_EQ(host.monoPageTotal, 2);
+
+    jobOption.dwJobOpt0.forceMono = 1;
+    PrintPages(1);
+    End();
+    EXPECT_EQ(host.colorPageTotal, 0);
 }
 
 TEST_F(DocumentLife, TotalsCountCopies) {
