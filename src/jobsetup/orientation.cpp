@@ -4,6 +4,7 @@
 // turned by 180 degrees.
 #include "base/table.h"
 #include "jobsetup/duplex_terms.h"
+#include "jobsetup/finishing_terms.h"
 #include "jobsetup/job_terms.h"
 #include "jobsetup/pdl_init.h"
 
@@ -120,10 +121,6 @@ constexpr RulesByOrientation kStapledAlongEdge = {
         .turnsForBinding = false}};
 // clang-format on
 
-constexpr unsigned kStapleUpperLeft = 2;
-constexpr unsigned kStapleAlongEdge = 3;
-constexpr unsigned kStapleUpperRight = 4;
-
 constexpr uint8_t TurnedIf(bool turn, uint8_t code) { return turn ? code ^ 2 : code; }
 
 // The page being printed, as the rules see it.
@@ -145,14 +142,14 @@ public:
 
     uint8_t Stapled(int stapleOrientation) const {
         switch (m_priv.wStaple.position) {
-            case kStapleUpperLeft:
+            case staple::kUpperLeft:
                 return Finished(kStapledUpperLeft,
                                 m_records.model.Series() != 3 || m_records.model.Number() != 56);
-            case kStapleUpperRight:
+            case staple::kUpperRight:
                 return Finished(kStapledUpperRight, m_priv.wFeedEdge.edgeSelector == 2
                                                         ? stapleOrientation == kPortrait
                                                         : stapleOrientation != kLandscape);
-            case kStapleAlongEdge:
+            case staple::kTwo:
                 if (UsesFeedEdgeLayout(m_records)) return ByFeedEdge(kStapledAlongEdge);
                 return TurnedIf(IsOneUp() && m_priv.dwJobFlags.rotate180, TurnedIf(m_landscape, Upright()));
             default: return 0;
@@ -221,7 +218,7 @@ private:
     }
 
     bool IsStapledAcrossFeed() const {
-        return m_longEdgeFeed && m_priv.wStaple.on && m_priv.wStaple.position == kStapleUpperRight &&
+        return m_longEdgeFeed && m_priv.wStaple.on && m_priv.wStaple.position == staple::kUpperRight &&
                !m_priv.wFeedEdge.on;
     }
 
