@@ -106,9 +106,9 @@ TEST_F(DocumentLife, NothingIsWrittenIntoADrawingThatWasLeftOpen) {
     job.EndDoc();
     const PrintedJob printed = ReadJob(host.output);
     ASSERT_EQ(printed.error, "");
-    ASSERT_EQ(printed.pages.size(), 2U);
-    EXPECT_EQ(printed.pages[0].paths.size(), 2U);
-    EXPECT_EQ(printed.pages[1].paths.size(), 1U);
+    // The orientation command of the second set-up ejects the first sheet, and the reset the second.
+    ASSERT_EQ(printed.pages.size(), 3U);
+    for (const PrintedPage& page : printed.pages) EXPECT_EQ(page.paths.size(), 1U);
     EXPECT_THAT(host.output, HasSubstr("\033%1A!R! CMNT Orje="));
 }
 

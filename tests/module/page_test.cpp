@@ -174,7 +174,7 @@ TEST_F(PageLife, TheFormNameCannotLeaveItsComment) {
 TEST_F(PageLife, NoBlockLandsInAPageThatWasNotEnded) {
     job.StartDoc();
     job.StartPage();
-    // Still in HP-GL/2 mode, as far as the host has seen. Only the copies go before the paper block.
+    // The writer still holds the escape that leaves HP-GL/2 mode.
     devmode.dmMediaType = 288;
     job.StartPage();
     devmode.dmMediaType = 1;
