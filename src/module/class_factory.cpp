@@ -3,6 +3,7 @@
 #include "module/exports.h"
 #include "module/pdl_pcl5c.h"
 #include "platform/messages.h"
+#include "ui/black_text_dialog.h"
 #include "ui/control_set.h"
 
 namespace pcl5c {
@@ -24,6 +25,7 @@ struct ClassEntry {
 constexpr ClassEntry kClasses[] = {
     {kModuleClassName, Create<CApiPDL, CPdlPcl5C>},
     {kControlSetClassName, Create<CApiCtrlSetCollection, CPdl5CControlSet>},
+    {"PDLDLG", Create<CApiPDLDlg, PCL5CDLG>},
 };
 
 float AsDottedVersion(int32_t version) { return static_cast<float>(static_cast<uint32_t>(version)) / 100.0F; }

@@ -13,6 +13,7 @@
 #include "platform/identity.h"
 #include "platform/library.h"
 #include "platform/network.h"
+#include "platform/portable/dialog_model.h"
 #include "platform/registry.h"
 #include "platform/version.h"
 
@@ -86,6 +87,7 @@ struct SystemModel {
 
     std::vector<CanvasLine> canvasLines;  // the text on the last canvas
 
+    DialogModel dialogs;
     std::string debuggerText;                                     // wide text arrives narrowed
     std::vector<std::pair<std::string, std::string>> errorBoxes;  // caption and text
 };

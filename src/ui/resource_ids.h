@@ -1,0 +1,25 @@
+// The numbers of the dialog templates and their controls. Macros, since templates.rc reads them too.
+#pragma once
+
+#define IDD_BLACK_TEXT_EARLY 102
+#define IDD_BLACK_TEXT_JAPANESE 103
+#define IDD_BLACK_TEXT_KOREAN 104
+#define IDD_BLACK_TEXT_SIMPLIFIED 105
+#define IDD_BLACK_TEXT_TRADITIONAL 106
+#define IDD_BLACK_TEXT 107
+#define IDD_BLACK_TEXT_MIRRORED 108
+
+#define IDD_MAILBOX_JAPANESE 124
+#define IDD_MAILBOX_KOREAN 125
+#define IDD_MAILBOX_SIMPLIFIED 126
+#define IDD_MAILBOX_TRADITIONAL 127
+#define IDD_MAILBOX_MIRRORED 128
+#define IDD_MAILBOX_EARLY 129
+#define IDD_MAILBOX 130
+
+#define IDC_OK 1
+#define IDC_CANCEL 2
+#define IDC_MAILBOX_LIST 1008
+#define IDC_MAILBOX_LABEL 1009
+#define IDC_BLACK_TEXT_GROUP 1277
+#define IDC_BLACK_TEXT 1523
