@@ -54,9 +54,11 @@ constexpr auto kRedBytes = MaskOfPrimary(0);
 constexpr auto kGreenBytes = MaskOfPrimary(1);
 constexpr auto kBlueBytes = MaskOfPrimary(2);
 
-// Looks two bytes before and behind the groups.
-void SwapRedAndBlue(const uint8_t* __restrict in, uint8_t* __restrict out, size_t groups) {
+// Looks two bytes before and behind the groups. The next row lies one stride lower in memory, where the
+// processor does not expect it, so it is fetched meanwhile; a prefetch outside the bitmap does nothing.
+void SwapRedAndBlue(const uint8_t* __restrict in, uint8_t* __restrict out, size_t groups, size_t stride) {
     for (; groups > 0; --groups, in += kGroupBytes, out += kGroupBytes) {
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(in) - stride));
         for (size_t i = 0; i < kGroupBytes; ++i) {
             out[i] = ((in + 2)[i] & kRedBytes[i]) | (in[i] & kGreenBytes[i]) | ((in - 2)[i] & kBlueBytes[i]);
         }
@@ -97,7 +99,7 @@ void ConvertRowBGR(Bytes row, size_t first, Palette, WritableBytes out) {
     if (count >= kGroupPixels + 2) {
         const size_t groups = (count - 2) / kGroupPixels;
         ConvertPixels<kRgbBytes>(pixels, 0, out.first(kRgbBytes), BlueFirstToRgb);
-        SwapRedAndBlue(&pixels[kRgbBytes], &out[kRgbBytes], groups);
+        SwapRedAndBlue(&pixels[kRgbBytes], &out[kRgbBytes], groups, row.size());
         done = 1 + groups * kGroupPixels;
     }
     ConvertPixels<kRgbBytes>(pixels, done, out.subspan(done * kRgbBytes), BlueFirstToRgb);

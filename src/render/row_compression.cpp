@@ -9,6 +9,8 @@
 namespace pcl5c {
 namespace {
 
+constexpr size_t kEntryHeaderSize = 3;
+
 // Room for what a compressor makes of a row at worst.
 size_t CompressedRoom(size_t rowBytes) { return (rowBytes + 1) / 2 * 3; }
 
@@ -40,7 +42,7 @@ void Transfer(CPcl5cPrinter& printer, const CompressedRow& row) {
     printer.TransferRasterData(row.data);
 }
 
-std::array<uint8_t, 3> MakeAdaptiveHeader(RowMethod method, size_t count) {
+std::array<uint8_t, kEntryHeaderSize> MakeAdaptiveHeader(RowMethod method, size_t count) {
     return {static_cast<uint8_t>(method), static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
 }
 
@@ -53,61 +55,77 @@ RasterRows::RasterRows(CPcl5cPrinter& printer, CHostDraw& draw, Coding coding, i
       m_coding(coding),
       m_nRowReserve(static_cast<size_t>(std::max<int64_t>(rowBytes, reserve)) + kRowOverhead),
       m_nRowsLeft(rows),
-      m_row(static_cast<size_t>(rowBytes)),
-      m_seed(m_row.size()),
-      m_delta(CompressedRoom(m_row.size())),
+      m_zeros(static_cast<size_t>(rowBytes)),
+      m_keptRow(m_zeros.size()),
+      m_seed(m_zeros),
+      m_delta(CompressedRoom(m_zeros.size())),
       m_tiff(m_delta.size()),
-      m_block(coding == Coding::kAdaptiveBlocks ? kLargestTransfer : 0) {}
+      m_block(coding == Coding::kAdaptiveBlocks ? kLargestTransfer : kEntryHeaderSize + m_zeros.size()) {}
+
+WritableBytes RasterRows::Row() {
+    const size_t headers = m_nDuplicates > 0 ? 2 : 1;
+    return WritableBytes(m_block).subspan(m_nBlockFill + headers * kEntryHeaderSize, m_zeros.size());
+}
 
 void RasterRows::Send() {
     --m_nRowsLeft;
     if (m_coding == Coding::kAdaptiveBlocks) {
-        SendRowAdaptive();
+        SendRowAdaptive(Row());
     } else {
-        SendRowDeltaTiff();
+        SendRowDeltaTiff(Row());
     }
-    m_row.swap(m_seed);
 }
 
-CompressedRow RasterRows::ChooseRowMethod() {
-    CompressedRow best = CompressDeltaRow(m_draw, m_row, m_seed, m_delta);
+CompressedRow RasterRows::ChooseRowMethod(Bytes row) {
+    CompressedRow best = CompressDeltaRow(m_draw, row, m_seed, m_delta);
     if (best.data.empty()) return {RowMethod::kDuplicate, {}};
-    if (IsShort(best, m_row)) return best;
-    const CompressedRow tiff = CompressTiff(m_draw, m_row, m_tiff);
+    if (IsShort(best, row)) return best;
+    const CompressedRow tiff = CompressTiff(m_draw, row, m_tiff);
     if (tiff.data.size() < best.data.size()) best = tiff;
-    return best.data.size() < m_row.size() ? best : CompressedRow{RowMethod::kRaw, m_row};
+    return best.data.size() < row.size() ? best : CompressedRow{RowMethod::kRaw, row};
 }
 
-void RasterRows::SendRowDeltaTiff() {
-    const CompressedRow delta = CompressDeltaRow(m_draw, m_row, m_seed, m_delta);
-    Transfer(m_printer, IsShort(delta, m_row) ? delta : CompressTiff(m_draw, m_row, m_tiff));
+void RasterRows::SendRowDeltaTiff(Bytes row) {
+    const CompressedRow delta = CompressDeltaRow(m_draw, row, m_seed, m_delta);
+    Transfer(m_printer, IsShort(delta, row) ? delta : CompressTiff(m_draw, row, m_tiff));
+    KeepAsSeed(row);
 }
 
-void RasterRows::SendRowAdaptive() {
-    if (m_nBlockFill > 0 && m_nBlockFill + m_nRowReserve > m_block.size()) {
-        SendBlock();
-        // The printer begins every block with a seed row of zeros.
-        std::ranges::fill(m_seed, 0);
-    }
-    const CompressedRow row = ChooseRowMethod();
-    const bool isDuplicate = row.method == RowMethod::kDuplicate;
+void RasterRows::SendRowAdaptive(Bytes row) {
+    const CompressedRow chosen = ChooseRowMethod(row);
+    const bool isDuplicate = chosen.method == RowMethod::kDuplicate;
     const bool isLast = m_nRowsLeft == 0;
     if (isDuplicate) ++m_nDuplicates;
     if (m_nDuplicates > 0 && (!isDuplicate || m_nDuplicates == UINT16_MAX || isLast)) {
-        AppendEntry(RowMethod::kDuplicate, std::exchange(m_nDuplicates, 0), {});
+        AppendHeader(RowMethod::kDuplicate, std::exchange(m_nDuplicates, 0));
     }
-    if (!isDuplicate) AppendEntry(row.method, row.data.size(), row.data);
-    if (isLast) SendBlock();
+    if (!isDuplicate) {
+        AppendHeader(chosen.method, chosen.data.size());
+        if (chosen.method == RowMethod::kRaw) {
+            m_seed = row;
+        } else {
+            KeepAsSeed(row);
+            std::copy(chosen.data.begin(), chosen.data.end(), &m_block[m_nBlockFill]);
+        }
+        m_nBlockFill += chosen.data.size();
+    }
+    if (m_nBlockFill > 0 && (isLast || m_nBlockFill + m_nRowReserve > m_block.size())) SendBlock();
 }
 
-void RasterRows::AppendEntry(RowMethod method, size_t count, Bytes data) {
-    const auto header = MakeAdaptiveHeader(method, count);
-    std::copy(data.begin(), data.end(), std::copy(header.begin(), header.end(), &m_block[m_nBlockFill]));
-    m_nBlockFill += header.size() + data.size();
+void RasterRows::KeepAsSeed(Bytes row) {
+    std::copy(row.begin(), row.end(), m_keptRow.begin());
+    m_seed = m_keptRow;
+}
+
+void RasterRows::AppendHeader(RowMethod method, size_t count) {
+    std::ranges::copy(MakeAdaptiveHeader(method, count), &m_block[m_nBlockFill]);
+    m_nBlockFill += kEntryHeaderSize;
 }
 
 void RasterRows::SendBlock() {
     Transfer(m_printer, {RowMethod::kAdaptive, Bytes(m_block).first(std::exchange(m_nBlockFill, 0))});
+    // The printer begins every block with a seed row of zeros.
+    m_seed = m_zeros;
 }
 
 void CPdlPcl5C::SendRowTiffOrRaw(Bytes row, size_t longestTiff) {

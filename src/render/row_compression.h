@@ -27,17 +27,20 @@ public:
     // bytes, or a whole row if that is more, might not fit any longer.
     RasterRows(CPcl5cPrinter& printer, CHostDraw& draw, Coding coding, int64_t rowBytes, int32_t rows,
                int32_t reserve = 0);
+    RasterRows(const RasterRows&) = delete;
+    RasterRows& operator=(const RasterRows&) = delete;
 
-    // Where the caller puts the next row.
-    WritableBytes Row() { return m_row; }
+    // Where the caller puts all of the next row: its place in the block, should it go uncompressed.
+    WritableBytes Row();
     // Sends that row, or keeps it in the block, which goes out when it is full and with the last row.
     void Send();
 
 private:
-    CompressedRow ChooseRowMethod();
-    void SendRowDeltaTiff();
-    void SendRowAdaptive();
-    void AppendEntry(RowMethod method, size_t count, Bytes data);
+    CompressedRow ChooseRowMethod(Bytes row);
+    void SendRowDeltaTiff(Bytes row);
+    void SendRowAdaptive(Bytes row);
+    void KeepAsSeed(Bytes row);
+    void AppendHeader(RowMethod method, size_t count);
     void SendBlock();
 
     CPcl5cPrinter& m_printer;
@@ -45,8 +48,9 @@ private:
     const Coding m_coding;
     const size_t m_nRowReserve;
     int32_t m_nRowsLeft;
-    std::vector<uint8_t> m_row;
-    std::vector<uint8_t> m_seed;
+    const std::vector<uint8_t> m_zeros;  // one row
+    std::vector<uint8_t> m_keptRow;
+    Bytes m_seed;  // one of those two, or an uncompressed row in the block
     std::vector<uint8_t> m_delta;
     std::vector<uint8_t> m_tiff;
     std::vector<uint8_t> m_block;

@@ -53,6 +53,8 @@ TEST_F(RowCompressionTest, ABlockTakesTheShortestFormOfEachRow) {
               "\0\0\10"
               "12345678"
               "\5\0\1"s);
+    EXPECT_EQ(Sent(Coding::kAdaptiveBlocks, {"ab", "ab", "cd", "cd"}),
+              "\033*b5m16W\0\0\2ab\5\0\1\0\0\2cd\5\0\1"s);
 }
 
 TEST_F(RowCompressionTest, ARunOfDuplicatesIsSplitAt65535) {
