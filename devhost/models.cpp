@@ -39,9 +39,9 @@ void SetJobDefaults(Settings& settings) {
 void AddInstructionTexts(Settings& settings) {
     settings.strings.insert({{2200, u"Printing on both sides"},
                              {2201, u"Flip on long edge"},
-                             {2202, u"1. Take the whole stack from the output tray."},
+                             {2202, u"1. Take the stack from the output tray."},
                              {2203, u"2. Keep this sheet on top."},
-                             {2204, u"3. Load it with the arrows pointing inward."},
+                             {2204, u"3. Load it with the arrows pointing in."},
                              {2205, u"4. Press Go to print the other sides."},
                              {2207, u"Keep this sheet with the stack"},
                              {2208, u"Keep this sheet with the stack"},

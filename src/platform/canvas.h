@@ -62,7 +62,7 @@ public:
     virtual void DrawBox(const CanvasBox& box) = 0;
     // Without an outline. Gray runs from 0, black, to 255.
     virtual void FillPolygon(std::span<const CanvasPoint> corners, uint8_t gray) = 0;
-    // One line, black on white.
+    // One line in black, meant for a white background.
     virtual void WriteLine(const CanvasText& text, const CanvasFont& font, const CanvasBox& box,
                            TextPlacement placement) = 0;
 };
