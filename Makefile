@@ -1,5 +1,5 @@
 # A thin front for the CMake presets. Each target first installs the Debian packages that it lacks.
-.PHONY: demo test test-native test-windows dll format check-format tidy clean
+.PHONY: demo test test-native test-windows dll fuzz format check-format tidy clean
 .NOTPARALLEL:
 
 SOURCES = $(shell find $(wildcard src devhost tests fuzz bench) -name '*.cpp' -o -name '*.h')
@@ -25,6 +25,12 @@ test-native:
 
 test-windows:
 	@scripts/test-windows
+
+SECONDS = 60
+fuzz:
+	@scripts/install-packages native fuzz
+	@$(call build,fuzz)
+	@scripts/fuzz $(SECONDS)
 
 format:
 	@scripts/install-packages format
