@@ -1,5 +1,7 @@
 #include "devhost/host.h"
 
+#include "devhost/font.h"
+
 namespace pcl5c::devhost {
 
 Host::Host(Model profile) : settings(profile), surface(0, 0, 1) {
@@ -21,6 +23,10 @@ CHostBitmap* Host::GetTargetSurface() {
     surface.header.biSizeImage = static_cast<uint32_t>(int64_t{surface.GetStride()} * size.cy);
     surface.header.biClrUsed = static_cast<uint32_t>(surface.palette.size());
     return &surface;
+}
+
+CHostGlyph* Host::GetGlyph(uint32_t fontId, uint16_t code) {
+    return fontId < fonts.size() && fonts[fontId] ? fonts[fontId]->FindGlyph(code) : nullptr;
 }
 
 bool Host::ReadRegistryValue(uint32_t hive, const char* key, const char* name, void* buffer, uint32_t size) {

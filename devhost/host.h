@@ -17,6 +17,8 @@
 
 namespace pcl5c::devhost {
 
+class Font;
+
 class Host : public CHostPrint {
 public:
     explicit Host(Model profile = Model::kBare);
@@ -38,6 +40,7 @@ public:
     std::vector<ExtensionEntry> extensions;
     std::map<std::pair<std::string, std::string>, std::string> machineRegistry;  // bytes by key and name
     int16_t copiesAnsi = 1;
+    std::vector<Font*> fonts;  // by font id; each font enters itself
 
     int openSizeQueries = 0;
     std::optional<int32_t> colorPageTotal;
@@ -65,7 +68,7 @@ public:
     int16_t GetCopiesAnsi() override { return copiesAnsi; }
     uint32_t BeginPageSizeQuery() override { return static_cast<uint32_t>(++openSizeQueries); }
     void EndPageSizeQuery(uint32_t token) override { openSizeQueries = static_cast<int>(token) - 1; }
-    CHostGlyph* GetGlyph(uint32_t, uint16_t) override { return nullptr; }
+    CHostGlyph* GetGlyph(uint32_t fontId, uint16_t code) override;
     void SetColorPageTotal(int32_t pages) override { colorPageTotal = pages; }
     void SetMonoPageTotal(int32_t pages) override { monoPageTotal = pages; }
 

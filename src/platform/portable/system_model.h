@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/font_list.h"
 #include "platform/identity.h"
 #include "platform/library.h"
 #include "platform/network.h"
@@ -88,6 +89,10 @@ struct SystemModel {
     std::vector<CanvasLine> canvasLines;  // the text on the last canvas
 
     DialogModel dialogs;
+
+    // As often as the system lists each; none: the enumeration fails.
+    std::optional<std::vector<InstalledFont>> installedFonts;
+
     std::string debuggerText;                                     // wide text arrives narrowed
     std::vector<std::pair<std::string, std::string>> errorBoxes;  // caption and text
 };
