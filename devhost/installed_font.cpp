@@ -21,7 +21,8 @@ public:
         std::ostringstream contents;
         contents << std::ifstream(PCL5C_FONT_FILE, std::ios::binary).rdbuf();
         m_bytes = contents.str();
-        if (m_bytes.empty() || !stbtt_InitFont(&m_font, reinterpret_cast<const uint8_t*>(m_bytes.data()), 0)) {
+        if (m_bytes.empty() ||
+            !stbtt_InitFont(&m_font, reinterpret_cast<const uint8_t*>(m_bytes.data()), 0)) {
             throw std::runtime_error("cannot read the font " PCL5C_FONT_FILE);
         }
         ReadTables();
@@ -31,7 +32,8 @@ public:
     int32_t UnitsPerEm() const { return static_cast<int32_t>(BigEndian(m_bytes, m_font.head + 18, 2)); }
 
     uint16_t GlyphIndex(const FontInfo& info, uint16_t code) const {
-        return info.dwFontFlags.glyphIndices ? code : static_cast<uint16_t>(stbtt_FindGlyphIndex(&m_font, code));
+        return info.dwFontFlags.glyphIndices ? code
+                                             : static_cast<uint16_t>(stbtt_FindGlyphIndex(&m_font, code));
     }
 
     int32_t Advance(const FontInfo& info, uint16_t code) const {

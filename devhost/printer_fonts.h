@@ -22,7 +22,14 @@ class PrinterFonts final : public CHostDeviceFontList {
 public:
     // The numbers of the fonts that the list starts with. Bold, italic and bold italic follow each of the
     // first three.
-    enum Number : uint32_t { kCourier = 1, kHelvetica = 5, kTimes = 9, kMincho = 13, kVerticalMincho, kScrivel };
+    enum Number : uint32_t {
+        kCourier = 1,
+        kHelvetica = 5,
+        kTimes = 9,
+        kMincho = 13,
+        kVerticalMincho,
+        kScrivel
+    };
 
     // The settings lend this list, and name a metric file for it, for as long as it lives.
     explicit PrinterFonts(Settings& settings);

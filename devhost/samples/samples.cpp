@@ -8,6 +8,7 @@ constexpr Sample kSamples[] = {
     {"shapes", "brushes, pens, lines, curves and clipped paths", PrintShapes},
     {"images", "bitmaps of every depth: copied, stretched, mirrored and clipped", PrintImages},
     {"manual-duplex", "the instruction page of manual duplex ahead of a page", PrintManualDuplex},
+    {"text", "text in soft fonts, in printer fonts and as rasters", PrintTextPage},
 };
 
 }  // namespace

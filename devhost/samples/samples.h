@@ -31,5 +31,6 @@ void PrintBlankPage(PrintJob& job);
 void PrintShapes(PrintJob& job);
 void PrintImages(PrintJob& job);
 void PrintManualDuplex(PrintJob& job);
+void PrintTextPage(PrintJob& job);
 
 }  // namespace pcl5c::devhost

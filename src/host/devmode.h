@@ -13,6 +13,12 @@ inline constexpr int kLandscape = 2;
 inline constexpr int kDmDuplexLongEdge = 2;
 inline constexpr int kDmDuplexShortEdge = 3;
 
+// Values of dmTTOption.
+inline constexpr int kPrintAsBitmaps = 1;
+inline constexpr int kDownloadTrueType = 2;
+inline constexpr int kSubstitutePrinterFonts = 3;
+inline constexpr int kDownloadOutlines = 4;
+
 inline constexpr int kDefaultDpi = 600;
 
 struct DevmodeFields {

@@ -24,7 +24,7 @@ class CHostBitmap;
 class CHostBrush;
 struct JobRecords;
 struct NameEncoding;
-struct TextOutRecord;
+struct TextRun;
 
 // The printer family's page description languages. This module always speaks kPcl.
 enum class PdlType : uint32_t {
@@ -47,6 +47,9 @@ struct MailboxRange {
 inline constexpr int kSimplex = 0;
 inline constexpr int kDuplexLongEdge = 1;
 inline constexpr int kDuplexShortEdge = 2;
+
+// Where the glyphs of a run lie: all inside its clip, all outside, or neither.
+enum class TextClipState { kInside = 0, kOutside = 1, kCut = 2 };
 
 class CPDLInit {
 public:
@@ -235,7 +238,11 @@ public:
     // The page shows through between the lines of the pattern.
     static bool IsTransparentPatternFill(CHostBrush* brush, uint32_t foreMix, uint32_t backMix);
 
-    // ---- Services for text
+    // jobsetup/text_clip.cpp
+    TextClipState GetTextClipState(const TextRun& run) const;
+
+    // jobsetup/private_use_uncalled.cpp
+    static bool UsesPrivateUseCodes(const TextRun& run);
 
     // pjl/header.cpp
     void SendPJLHeader(CHostPrint& host);

@@ -3,6 +3,7 @@
 // by the file that defines them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,11 +19,15 @@
 
 namespace pcl5c {
 
+class CFontSubList;
 class CPcl5cPrinter;
 struct BlockTransfer;
 struct ColorImage;
 struct ColorRowState;
 struct Columns;
+enum class TextMode : uint8_t;
+struct GlyphBox;
+struct OutlineGlyph;
 struct PixelFormat;
 enum class FourBitPixels : uint8_t;
 enum class Scaling : uint8_t;
@@ -310,9 +315,89 @@ public:
     void SendImageScanLine(CHostBitmap* mask, const Area& area, CHostClip* clip, uint32_t rop, bool setBits);
     void FillMaskRuns(Point start, int32_t width, std::span<const uint8_t> row, bool setBits);
 
-    // ---- Text
+    // render/text_out.cpp
+    int32_t EmitTextOut(uint32_t, TextOutRecord* record) override;
+    void SendTextRun(const TextRun& run);
+    void FillTextBackground(const TextRun& run);
+    // Right and bottom inclusive. Clamps the host's own rectangle on the way.
+    std::optional<Rect> GetTextClipRect(const TextRun& run) const;
+    // The brush and the raster operation of the characters.
+    void BeginTextPaint(const TextRun& run);
+    void EndTextPaint(const TextRun& run);
+    void SelectTextFont(const FontInfo& info, uint16_t symbolSet);
+    // The characters whose index passes the test. Valid until the next call.
+    TextRun VisiblePartOf(const TextRun& run, const std::function<bool(size_t)>& isVisible);
+    void SendChars(const TextRun& run, bool startOnPage = false);
+    void SendSoftFontText(const TextRun& run);
 
-    int32_t EmitTextOut(uint32_t, TextOutRecord*) override { return 0; }
+    // render/text_mode.cpp: a font's printer-font number must be 0 or in the host's list
+    TextMode GetTextOutMode(const TextRun& run);
+    TextMode GetSubstitutingMode(const TextRun& run);
+    // 1 for a font that is neither stretched nor squeezed.
+    static float GetFontScaleRatio(const FontInfo& info);
+    // Without its style word. The host owns the characters.
+    std::u16string_view GetFontFamilyName(const FontInfo& info) const;
+    // The number of the printer font that the user wants for this family, or 0.
+    uint32_t FindSubstitute(const FontInfo& info);
+    void ApplyFontSubstitution(const TextRun& run);
+    static bool IsSameFontName(std::u16string_view a, std::u16string_view b) { return a == b; }
+
+    // render/printer_font_text.cpp
+    void TextOutDeviceFont(const TextRun& run);
+    void SendDeviceFontChars(const TextRun& run);
+    int16_t GetDeviceFontStrokeWeight(const FontInfo& info) const;
+    uint16_t GetDeviceFontStyle(const FontInfo& info) const;
+    static std::string CopyWideToChar(std::u16string_view text);
+
+    // render/bitmap_font_text.cpp
+    void TextOutBitmapFont(const TextRun& run);
+    void DownloadBitmapFontAndText(float scale, const TextRun& run);
+
+    // render/raster_text.cpp
+    void TextOutAsRaster(float scale, const TextRun& run);
+    void PaintRasterText(const TextRun& run, const std::function<void(char16_t, Point)>& sendGlyph);
+    void SendGlyphRaster(const TextRun& run, Point position, const GlyphBox& box,
+                         std::span<const uint8_t> bits);
+    // The bits are rows padded to four bytes, from the top, with 1 for black. They are cut to the clip's
+    // rectangle if it is one, else to the bounds.
+    void SendLargeBitmapFont(std::span<const uint8_t> bits, const Area& glyph, CHostClip* clip,
+                             const Rect* bounds);
+    void SendLargeBitmapFontColor(std::span<const uint8_t> bits, const Area& glyph, CHostClip* clip,
+                                  const Rect* bounds);
+    void SendLargeBitmapFontMono(std::span<const uint8_t> bits, const Area& glyph, CHostClip* clip,
+                                 const Rect* bounds);
+
+    // render/truetype_font.cpp
+    static bool IsDownloadTable(uint32_t tag);
+    static uint64_t GetGlyphTableSegmentSize(CHostTrueTypeTables& tables);
+    static Size GetHeadCellSize(CHostFontFile* file);
+
+    // render/truetype_text.cpp
+    void DownloadTrueTypeFontAndText(const TextRun& run);
+    // False when a glyph of the run cannot be sent as an outline.
+    bool DownloadOutlines(const TextRun& run, CHostTrueTypeTables& tables);
+    static uint64_t GetTrueTypeHeaderSize(CHostTrueTypeTables& tables);
+    void SendTrueTypeHeader(const TextRun& run, CHostTrueTypeTables& tables);
+    void SendFontSegment(std::string_view name, std::span<const uint8_t> data);
+    void SendGalleyCharSegment();
+    void SendPanoseSegment(std::span<const uint8_t> panose) { SendFontSegment("PA", panose); }
+    void SendGlyphTableSegment(std::span<const uint8_t> tables) { SendFontSegment("GT", tables); }
+    void SendNullSegment();
+    void SendCompositeComponents(const OutlineGlyph& glyph);
+    void SendComponentGlyph(std::span<const uint8_t> character);
+
+    // render/text_uncalled.cpp
+    int16_t GetFontPixelHeight(const FontInfo& info) const;
+    static void TrimTextSpaces(std::u16string& text);
+    static std::u16string CopyCharToWide(std::string_view text);
+    void SendDeviceFontCharsEx(const TextRun& run);
+    size_t EstimateTextRasterSize(const TextRun& run, CHostFontFile& file) const;
+    void TextOutAsRasterEx(const TextRun& run);
+    // Nothing when the clip leaves the run alone.
+    std::optional<TextMode> GetTextClipMode(const TextRun& run) const;
+    void SendCharEnhancementSegment();
+    // As a table directory stores it.
+    static uint32_t CalcTableChecksum(std::span<const uint8_t> table);
 
 private:
     // Runs the body of an Emit operation inside its call trace and the exception barrier. The body runs
@@ -354,6 +439,11 @@ private:
     // Work memory of rows that are sent singly, kept from one to the next.
     std::vector<uint8_t> m_ScanRow;
     std::vector<uint8_t> m_TiffRow;
+
+    // Text. Only the memory of these outlasts a run, so that the next one allocates nothing.
+    std::shared_ptr<CFontSubList> m_pFontSubList;  // not shared, but deletable without its definition
+    std::u16string m_visibleText;
+    std::vector<Point> m_visiblePositions;
 
     // The current pattern.
     static constexpr uint16_t kFirstPatternId = 101;

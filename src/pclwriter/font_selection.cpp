@@ -9,8 +9,7 @@ namespace pcl5c {
 namespace {
 
 constexpr uint8_t kCharsetArabic = 178;
-constexpr uint16_t kArabicSymbolSet = 2;       // 0B
-constexpr int16_t kSubstituteDeviceFonts = 3;  // of dmTTOption
+constexpr uint16_t kArabicSymbolSet = 2;  // 0B
 
 // ESC&t#P says which bytes start a two-byte character. Soft fonts have their lead bytes from 128 up.
 constexpr int32_t kParseOneByte = 0;
@@ -29,7 +28,7 @@ float PitchOf(uint16_t height) { return std::max(140.0F / std::max<float>(height
 
 bool SubstitutesDeviceFonts(CHostPrint* host) {
     const DEVMODEW* devmode = host ? DevmodeOf(*host) : nullptr;
-    return devmode && devmode->dmTTOption == kSubstituteDeviceFonts;
+    return devmode && devmode->dmTTOption == kSubstitutePrinterFonts;
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ CHostDeviceFontList* CPcl5cPrinter::ListHolding(uint32_t deviceFontNumber) const
 }
 
 bool CPcl5cPrinter::SelectFont(const FontInfo& font, uint16_t height, uint16_t symbolSet, uint16_t style,
-                               uint16_t strokeWeight) {
+                               int16_t strokeWeight) {
     CSoftFont& record = FindOrAddFont(font);
     if (!AnyChanged(m_page.fontHeight.Update(height), m_page.escapement.Update(font.nEscapement),
                     m_page.fontStyle.Update(style), m_page.strokeWeight.Update(strokeWeight),
@@ -64,7 +63,7 @@ bool CPcl5cPrinter::SelectFont(const FontInfo& font, uint16_t height, uint16_t s
 }
 
 void CPcl5cPrinter::SendFontCharacteristics(const FontInfo& font, uint16_t height, uint16_t style,
-                                            uint16_t strokeWeight) {
+                                            int16_t strokeWeight) {
     const FontFlags flags = font.dwFontFlags;
     const bool shiftJis = font.chCharset == kCharsetShiftJis;
     const bool substituted = shiftJis && SubstitutesDeviceFonts(m_pHost);

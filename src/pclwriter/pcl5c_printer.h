@@ -198,7 +198,7 @@ public:
     // font_selection.cpp
     // False when the printer already had it selected.
     bool SelectFont(const FontInfo& font, uint16_t height, uint16_t symbolSet, uint16_t style,
-                    uint16_t strokeWeight);
+                    int16_t strokeWeight);
     void SetTextParsingMethod(const FontInfo& font);
     // The code is number x 32 + (letter - 64): 629 is 19U.
     void SelectSymbolSet(uint16_t code);
@@ -313,8 +313,7 @@ private:
     // font_selection.cpp
     // The host's list of printer fonts; null when it has no font of this number.
     CHostDeviceFontList* ListHolding(uint32_t deviceFontNumber) const;
-    void SendFontCharacteristics(const FontInfo& font, uint16_t height, uint16_t style,
-                                 uint16_t strokeWeight);
+    void SendFontCharacteristics(const FontInfo& font, uint16_t height, uint16_t style, int16_t strokeWeight);
     void SendLabelFont(const FontInfo& font, uint16_t height, uint16_t symbolSet, uint16_t typeface);
 
     // text_output.cpp

@@ -71,7 +71,8 @@ TEST_F(FontSubstitutionTest, StoredNamesNeedNoTerminator) {
 }
 
 TEST_F(FontSubstitutionTest, AFamilyIsListedOnceUnderItsFirstNumber) {
-    printer.fonts = {{u"Zeta-Bold", u"Bold"}, {u"Zeta"}, {u"SCRIVEL"}, {u"Bold Face", u"Bold"}, {u"Alpha", u""}};
+    printer.fonts = {
+        {u"Zeta-Bold", u"Bold"}, {u"Zeta"}, {u"SCRIVEL"}, {u"Bold Face", u"Bold"}, {u"Alpha", u""}};
     ASSERT_EQ(list.LoadDeviceFonts(), Result::kOk);
     EXPECT_EQ(list.GetDeviceNames(), (std::vector<std::u16string>{u"Alpha", u"Bold Face", u"Zeta"}));
     EXPECT_THAT(list.GetSortedToFontNumber(), ElementsAre(0, 5, 4, 1));
