@@ -25,8 +25,9 @@ PrinterFonts::PrinterFonts(Settings& settings) : m_settings(settings) {
 
 void PrinterFonts::AddFamily(const std::u16string& name, uint16_t typeface, uint8_t pitchFamily) {
     for (const std::u16string style : {u"Regular", u"Bold", u"Italic", u"Bold Italic"}) {
-        fonts.push_back({style == u"Regular" ? name : name + u" " + style, style, typeface, kLatin1});
-        fonts.back().record.bPitchFamily = pitchFamily;
+        PrinterFont& font = fonts.emplace_back(PrinterFont{name, style, typeface, kLatin1});
+        if (style != u"Regular") font.family.append(u" ").append(style);
+        font.record.bPitchFamily = pitchFamily;
     }
 }
 
