@@ -1,7 +1,6 @@
 // A pen of the stand-in host. Its width is in device pixels, and its paint is a brush.
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "devhost/brush.h"
@@ -10,8 +9,8 @@ namespace pcl5c::devhost {
 
 class Pen : public CHostPen {
 public:
-    Pen(Brush paint, uint32_t pixels, uint32_t styleWord = 0)
-        : brush(std::move(paint)), width(pixels), style(styleWord) {}
+    Pen(const Brush& paint, uint32_t pixels, uint32_t styleWord = 0)
+        : brush(paint), width(pixels), style(styleWord) {}
     Pen(uint32_t color, uint32_t pixels, uint32_t styleWord = 0) : Pen(Brush(color), pixels, styleWord) {}
     virtual ~Pen() = default;
 

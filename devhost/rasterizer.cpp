@@ -87,7 +87,6 @@ struct Crossing {
     int32_t y;
     int32_t x;
     int direction;
-    auto operator<=>(const Crossing&) const = default;
 };
 
 std::vector<Crossing> CrossingsOf(const std::vector<Figure>& figures, const BitmapHeader& size) {
@@ -103,7 +102,7 @@ std::vector<Crossing> CrossingsOf(const std::vector<Figure>& figures, const Bitm
             }
         }
     }
-    std::ranges::sort(crossings);
+    std::ranges::sort(crossings, {}, [](const Crossing& at) { return std::pair(at.y, at.x); });
     return crossings;
 }
 
