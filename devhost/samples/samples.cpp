@@ -9,6 +9,7 @@ constexpr Sample kSamples[] = {
     {"images", "bitmaps of every depth: copied, stretched, mirrored and clipped", PrintImages},
     {"manual-duplex", "the instruction page of manual duplex ahead of a page", PrintManualDuplex},
     {"text", "text in soft fonts, in printer fonts and as rasters", PrintTextPage},
+    {"finishing", "four duplex pages, stapled and punched: for the finisher model", PrintFinishedSet},
 };
 
 }  // namespace

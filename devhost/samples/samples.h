@@ -28,6 +28,7 @@ void PrintOnePage(PrintJob& job, DrawPage drawPage) {
 }
 
 void PrintBlankPage(PrintJob& job);
+void PrintFinishedSet(PrintJob& job);
 void PrintShapes(PrintJob& job);
 void PrintImages(PrintJob& job);
 void PrintManualDuplex(PrintJob& job);

@@ -27,6 +27,9 @@ inline const MonoAdjustBlock& MonoBlockOf(const DmPrivate& priv, PageObject obje
     return object == PageObject::kRaster ? priv.stMonoRaster : priv.stMonoVector;
 }
 
+// Whether a value of zero, which adjusts nothing, gets its command all the same.
+enum class Zero { kLeftOut, kSent };
+
 inline bool AdjustsColor(const DmPrivate& priv) {
     return priv.dwColorAdjustOn != 0 && priv.wColorMode.mode != kColorModeMono;
 }

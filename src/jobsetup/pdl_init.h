@@ -246,6 +246,9 @@ public:
 
     // pjl/header.cpp
     void SendPJLHeader(CHostPrint& host);
+    // The option-table header shares the first two of these runs of steps.
+    void SendHeaderStart(CHostPrint& host, const JobRecords& records);
+    void SendResolutionAndDepth(CHostPrint& host, const MdBase& model) const;
     void SendFinishing(CHostPrint& host, const JobRecords& records);
     void SendColorAndDeviceVariables(CHostPrint& host, const JobRecords& records) const;
     void SendManualDuplexPass(CHostPrint& host);
@@ -322,6 +325,8 @@ public:
     // pjl/job_storage.cpp
     // How the job is kept, then its user name, job name and quantity.
     void SendPJL_JobStorage(CHostPrint& host);
+    // The hold lines of the storage modes that need no access code.
+    void SendHoldWithoutCode(CHostPrint& host, const DmPrivate& priv);
 
     // pjl/accounting.cpp
     void SendPJL_SETWJOBMANAGERCODE(CHostPrint& host) const;
@@ -402,6 +407,41 @@ public:
     static void SendPJL_SETQHALFSPEEDMODE(CHostPrint& host);
     static void SendPJL_SETQBARCODEWIDTHADJMODE(CHostPrint& host);
     static void SendPJL_COMMENT_APP(CHostPrint& host);
+
+    // pjl/option_header_uncalled.cpp
+    void SendPJLHeaderByOptionTable(CHostPrint& host);
+    static void SendPJL_SETPAGEPROTECT(CHostPrint& host);
+    static void SendPJL_SETRET(CHostPrint& host);
+    void SendScrivelHeaderAlt(CHostPrint& host);
+
+    // pjl/option_finishing_uncalled.cpp
+    static void SendPJL_SETWSORT(CHostPrint& host);
+    static void SendPJL_SETWBOOKLET(CHostPrint& host);
+    static void SendPJL_SETWBOOKLETDIRECTION(CHostPrint& host);
+    static void SendPJL_SETWBOOKLETSIZE(CHostPrint& host);
+    static void SendPJL_SETWSTAPLER(CHostPrint& host);
+    static void SendPJL_SETFINISH(CHostPrint& host);
+    static void SendPJL_SETWHOLEPUNCH(CHostPrint& host);
+    static void SendPJL_SETWOUTBIN(CHostPrint& host);
+    static void SendPJL_SETOUTBINOld(CHostPrint& host);
+    static void SendPJL_DEFAULTJOBOFFSET(CHostPrint& host);
+
+    // pjl/option_sheets_uncalled.cpp
+    static void SendPJL_SETWCOVER(CHostPrint& host);
+    static void SendPJL_SETWCOVERTRAY(CHostPrint& host);
+    static void SendPJL_SETWINSERTTRAY(CHostPrint& host);
+    static void SendPJL_SETWINSERTTYPE(CHostPrint& host);
+    static void SendPJL_SETWSHEET(CHostPrint& host);
+    static void SendPJL_SETWINPUT(CHostPrint& host);
+    static void SendPJL_SETWINSERTCOPY(CHostPrint& host);
+    static void SendPJL_SETWSEPARATIONTRAY(CHostPrint& host);
+
+    // pjl/option_storage_uncalled.cpp
+    static void SendPJL_SETWJOBPROCESS(CHostPrint& host);
+    static void SendPJL_SETUSERNAMEJOBNAME(CHostPrint& host);
+    static void SendPJL_SETWBOX(CHostPrint& host);
+    static void SendPJL_SETWJOBRESERVE(CHostPrint& host);
+    void SendPJL_JobStorageOld(CHostPrint& host);
 
     // scrivel/framing.cpp
     void SendScrivelHeader(CHostPrint& host);

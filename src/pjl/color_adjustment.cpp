@@ -42,8 +42,6 @@ constexpr Variable kRgbLevels[] = {
     {"@PJL SET QRGBLEVELB=", "@PJL SET QRGBLEVEL=BT", "@PJL SET QRGBLEVEL=BR", "@PJL SET QRGBLEVEL=BV"},
 };
 
-enum class Zero { kLeftOut, kSent };
-
 // `field` picks the value out of a ColorAdjustBlock, or out of a MonoAdjustBlock.
 template <class Field>
 void SendVariable(CHostPrint& host, const Variable& variable, Field field, Zero zero = Zero::kLeftOut) {

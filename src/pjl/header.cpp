@@ -24,21 +24,8 @@ void CPDLInit::SendPJLHeader(CHostPrint& host) {
     const JobOption& job = records->job;
 
     if (model.dwModelCaps4.bracketsJob) SendScrivel_F_OF(host);
-    NotifyPageEvent(host, PageEvent::kStartOfJob, kNoPage);
-    SendScrivel_SEM6(host);
-    SendUEL(host);
-    SendPJL_OPMSG(host);
-    const bool reportsStatus = priv.dwStatusSend.on;
-    if (reportsStatus) SendStatusBeforeJob(host);
-    SendPJL_JOB(host);
-    if (reportsStatus) SendStatusInJob(host);
-    if (SpeaksPcl()) SendPJL_SETDUPLEX(host);
-    SendPJL_SETTIMEOUT(host);
-    SendPJL_RDYMSG(host);
-
-    SendPJL_SETRESOLUTION(host);
-    if (model.wDepthClass != 0) SendPJL_SETQRESOLUTIONCONVERSION(host);
-    SendPJL_SETBITSPERPIXEL(host);
+    SendHeaderStart(host, *records);
+    SendResolutionAndDepth(host, model);
 
     if (job.dwJobOpt1.countColorPages) SendPJL_COMMENT_INFO(host);
     if (job.dwJobOpt1.applicationComment) SendPJL_COMMENT_APP(host);
@@ -75,6 +62,26 @@ void CPDLInit::SendPJLHeader(CHostPrint& host) {
     if (model.dwModelCaps6.quietMode && job.bVariantCode != kVariantWithoutQuietMode)
         SendPJL_SETQQUIETMODE(host);
     SendPJL_ENTERLANGUAGE(host);
+}
+
+void CPDLInit::SendHeaderStart(CHostPrint& host, const JobRecords& records) {
+    NotifyPageEvent(host, PageEvent::kStartOfJob, kNoPage);
+    SendScrivel_SEM6(host);
+    SendUEL(host);
+    SendPJL_OPMSG(host);
+    const bool reportsStatus = records.priv.dwStatusSend.on;
+    if (reportsStatus) SendStatusBeforeJob(host);
+    SendPJL_JOB(host);
+    if (reportsStatus) SendStatusInJob(host);
+    if (SpeaksPcl()) SendPJL_SETDUPLEX(host);
+    SendPJL_SETTIMEOUT(host);
+    SendPJL_RDYMSG(host);
+}
+
+void CPDLInit::SendResolutionAndDepth(CHostPrint& host, const MdBase& model) const {
+    SendPJL_SETRESOLUTION(host);
+    if (model.wDepthClass != 0) SendPJL_SETQRESOLUTIONCONVERSION(host);
+    SendPJL_SETBITSPERPIXEL(host);
 }
 
 void CPDLInit::SendFinishing(CHostPrint& host, const JobRecords& records) {

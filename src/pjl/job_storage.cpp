@@ -65,14 +65,9 @@ bool CanHold(const JobRecords& records) {
 
 void SendHold(CPDLInit& setup, CHostPrint& host, const JobRecords& records) {
     switch (records.priv.dwStorage.mode) {
-        case storage::kPublic: return CPDLInit::SendPJL_SETHOLD_PUBLIC(host);
-        case storage::kProof: return CPDLInit::SendPJL_SETHOLD_PROOF(host);
         case storage::kStored: return SendStoredJob(setup, host, records);
         case storage::kPrivate: return SendPrivateJob(setup, host, records);
-        case storage::kTemporary: return CPDLInit::SendPJL_SETHOLD_QTEMPORARY(host, records.priv);
-        case storage::kPermanent: return CPDLInit::SendPJL_SETHOLD_QPERMANENT(host, records.priv);
-        case storage::kVirtualMailbox: return setup.SendPJL_SETHOLD_QVIRTUALMAILBOX(host);
-        default: return;  // the user box has a sender of its own
+        default: return setup.SendHoldWithoutCode(host, records.priv);
     }
 }
 
@@ -123,6 +118,17 @@ void CPDLInit::SendPJL_JobStorage(CHostPrint& host) {
         SendKeptJob(*this, host, *records);
     } else {
         SendOrdinaryJob(*this, host, *records);
+    }
+}
+
+void CPDLInit::SendHoldWithoutCode(CHostPrint& host, const DmPrivate& priv) {
+    switch (priv.dwStorage.mode) {
+        case storage::kPublic: return SendPJL_SETHOLD_PUBLIC(host);
+        case storage::kProof: return SendPJL_SETHOLD_PROOF(host);
+        case storage::kTemporary: return SendPJL_SETHOLD_QTEMPORARY(host, priv);
+        case storage::kPermanent: return SendPJL_SETHOLD_QPERMANENT(host, priv);
+        case storage::kVirtualMailbox: return SendPJL_SETHOLD_QVIRTUALMAILBOX(host);
+        default: return;  // the user box has a sender of its own
     }
 }
 

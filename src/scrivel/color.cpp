@@ -28,8 +28,6 @@ std::string Chromaticity(int32_t thousandths) {
     return Format("%d.%03d", thousandths / 1000, thousandths % 1000);
 }
 
-enum class Zero { kLeftOut, kSent };
-
 // `command` runs up to the value, which `field` picks out of a ColorAdjustBlock. A value for the whole page
 // is always sent; `zero` is about the values of single objects.
 template <class Field>
