@@ -95,7 +95,7 @@ void CPdlPcl5C::SendTrueTypeHeader(const TextRun& run, CHostTrueTypeTables& tabl
 
 void CPdlPcl5C::SendFontSegment(std::string_view name, std::span<const uint8_t> data) {
     uint8_t start[kSegmentStartSize] = {};
-    std::ranges::copy(name, start);
+    std::ranges::copy(name.substr(0, 2), start);
     PutFontLong(start, 2, std::ssize(data));
     m_pPrinter->WriteFontData(start);
     m_pPrinter->WriteFontData(data);
