@@ -1,26 +1,7 @@
-#include <cstdlib>
 #include <new>
-#include <optional>
 
-#include "base/scoped.h"
 #include "pclwriter/writer_test.h"
-
-namespace {
-
-std::optional<int> allocationsLeft;  // unlimited when empty
-
-}  // namespace
-
-void* operator new(size_t size) {
-    if (allocationsLeft && (*allocationsLeft)-- <= 0) throw std::bad_alloc();
-    return std::malloc(size);
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return std::malloc(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, size_t) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete[](void* block, size_t) noexcept { std::free(block); }
+#include "support/allocations.h"
 
 namespace pcl5c::test {
 namespace {
@@ -31,8 +12,7 @@ protected:
 
     static bool Succeeds(int allocations, const std::function<void()>& action) {
         try {
-            const Override limit(allocationsLeft, allocations);
-            action();
+            Allocations(allocations).During(action);
             return true;
         } catch (const std::bad_alloc&) {
             return false;
