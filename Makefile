@@ -8,8 +8,7 @@ build = cmake --preset $(1) --log-level=WARNING --no-warn-unused-cli >/dev/null 
 demo:
 	@scripts/install-packages native
 	@$(call build,native)
-	@mkdir -p build/demo
-	@build/native/pcl5c-demo -o build/demo/blank.prn
+	@build/native/pcl5c-demo --model finisher --all build/demo
 
 dll:
 	@scripts/install-packages dll

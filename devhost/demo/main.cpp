@@ -1,21 +1,16 @@
 // pcl5c-demo: prints a built-in sample job into a file, through GetClass and the slots as a host would.
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 
-#include "base/table.h"
-#include "base/text.h"
 #include "devhost/samples/samples.h"
 #include "module/exports.h"
 
 namespace pcl5c::devhost {
 namespace {
-
-constexpr Mapping<std::string_view, Model> kModels[] = {
-    {"color", Model::kColor}, {"mono", Model::kMonochrome}, {"finisher", Model::kFinisher}};
-constexpr Mapping<std::string_view, int16_t> kResolutions[] = {{"300", 300}, {"600", 600}, {"1200", 1200}};
 
 struct UsageError : std::runtime_error {
     using runtime_error::runtime_error;
@@ -26,6 +21,7 @@ struct Options {
     Model model = Model::kColor;
     int16_t dpi = kDefaultDpi;
     std::string file;
+    std::string folder;
     bool help = false;
 };
 
@@ -33,6 +29,7 @@ void PrintHelp() {
     std::cout << "Usage: pcl5c-demo [options] -o FILE\n"
                  "Writes the bytes that the module sends to the printer for a sample job.\n\n"
                  "  -o FILE       where the job goes\n"
+                 "  --all FOLDER  in place of -o: every job, as FOLDER/NAME.prn\n"
                  "  --job NAME    one of the jobs below (default: the first)\n"
                  "  --model NAME  color (default), mono or finisher\n"
                  "  --dpi N       300, 600 (default) or 1200\n"
@@ -63,32 +60,37 @@ Options ParseOptions(std::span<char*> arguments) {
             options.help = true;
         } else if (option == "-o") {
             options.file = value();
+        } else if (option == "--all") {
+            options.folder = value();
         } else if (option == "--job") {
             options.sample = known(FindSample(value()));
         } else if (option == "--model") {
-            options.model = known(Lookup(kModels, value()));
+            options.model = known(Lookup(kSampleModels, value()));
         } else if (option == "--dpi") {
-            options.dpi = known(Lookup(kResolutions, value()));
+            options.dpi = known(Lookup(kSampleResolutions, value()));
         } else {
             throw UsageError("unknown option '" + option + "'");
         }
     }
-    if (!options.help && options.file.empty()) throw UsageError("no output file: give -o FILE");
+    if (!options.help && options.file.empty() && options.folder.empty())
+        throw UsageError("no output file: give -o FILE");
     return options;
 }
 
-void PrintSample(const Options& options) {
-    Host host(options.model);
-    host.settings.SetResolution(options.dpi);
-    host.documentName = Widen(options.sample->name);
-    PrintJob job(host, GetClass);
-    options.sample->print(job);
+void WriteJob(const Options& options, const Sample& sample, const std::string& path) {
+    const std::string bytes = PrintSample(sample, options.model, options.dpi, GetClass);
+    std::ofstream file(path, std::ios::binary);
+    file << bytes << std::flush;
+    if (!file) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    std::cout << "Wrote " << path << " (" << bytes.size() << " bytes): " << sample.description << '\n';
+}
 
-    std::ofstream file(options.file, std::ios::binary);
-    file << host.output << std::flush;
-    if (!file) throw std::runtime_error("cannot write " + options.file + ": " + std::strerror(errno));
-    std::cout << "Wrote " << options.file << " (" << host.output.size()
-              << " bytes): " << options.sample->description << '\n';
+void WriteJobs(const Options& options) {
+    if (!options.file.empty()) WriteJob(options, *options.sample, options.file);
+    if (options.folder.empty()) return;
+    std::filesystem::create_directories(options.folder);
+    for (const Sample& sample : Samples())
+        WriteJob(options, sample, options.folder + '/' + std::string(sample.name) + ".prn");
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ void PrintSample(const Options& options) {
 int main(int argc, char** argv) try {
     using namespace pcl5c::devhost;
     const Options options = ParseOptions({argv + 1, argv + argc});
-    options.help ? PrintHelp() : PrintSample(options);
+    options.help ? PrintHelp() : WriteJobs(options);
     return 0;
 } catch (const pcl5c::devhost::UsageError& error) {
     std::cerr << "pcl5c-demo: " << error.what() << "\nTry 'pcl5c-demo --help'.\n";

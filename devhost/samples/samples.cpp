@@ -1,5 +1,7 @@
 #include "devhost/samples/samples.h"
 
+#include "base/text.h"
+
 namespace pcl5c::devhost {
 namespace {
 
@@ -15,6 +17,15 @@ constexpr Sample kSamples[] = {
 }  // namespace
 
 std::span<const Sample> Samples() { return kSamples; }
+
+std::string PrintSample(const Sample& sample, Model model, int16_t dpi, ClassFactory getClass) {
+    Host host(model);
+    host.settings.SetResolution(dpi);
+    host.documentName = Widen(sample.name);
+    PrintJob job(host, getClass);
+    sample.print(job);
+    return host.TakeOutput();
+}
 
 void PrintBlankPage(PrintJob& job) {
     PrintOnePage(job, [](PrintJob&) {});

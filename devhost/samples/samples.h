@@ -2,8 +2,10 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "base/table.h"
 #include "devhost/print_job.h"
 
 namespace pcl5c::devhost {
@@ -16,6 +18,15 @@ struct Sample {
 };
 
 std::span<const Sample> Samples();
+
+// Every sample prints on each of these, at each of these.
+inline constexpr Mapping<std::string_view, Model> kSampleModels[] = {
+    {"color", Model::kColor}, {"mono", Model::kMonochrome}, {"finisher", Model::kFinisher}};
+inline constexpr Mapping<std::string_view, int16_t> kSampleResolutions[] = {
+    {"300", 300}, {"600", 600}, {"1200", 1200}};
+
+// The bytes that the library behind `getClass` writes for a sample.
+std::string PrintSample(const Sample& sample, Model model, int16_t dpi, ClassFactory getClass);
 
 // A document of one page.
 template <class DrawPage>

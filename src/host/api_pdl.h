@@ -1,6 +1,6 @@
 // The interface through which the host prints a job. The host calls one object from one thread at a time:
-// SetHostInterface once, then documents of pages of drawing calls. The Emit operations answer 0, and a block
-// transfer that failed answers 1.
+// SetHostInterface once, then documents of pages of drawing calls. The Emit operations answer 0. A block
+// transfer that failed answers 1, and so does EmitStartPage in a document whose header could not be written.
 #pragma once
 
 #include <cstdint>

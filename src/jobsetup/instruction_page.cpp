@@ -61,12 +61,8 @@ constexpr std::array<Offset, 7> kUpArrow = {{{0, 0},
                                              {-0.5, 0.5}}};
 constexpr uint8_t kArrowGray = 0x69;
 
-bool ReadsRightToLeft(int code) {
-    return IsOneOf(code, {language::kArabic, language::kHebrew, language::kFarsi});
-}
-
 Typeface TypefaceOf(const JobRecords& records) {
-    const int code = LanguageOf(records);
+    const language::Code code = LanguageOf(records);
     if (ReadsRightToLeft(code)) {
         return {IsAnsiPlatform(records.settings) ? "Ms Sans Serif" : "Microsoft Sans Serif", 178};
     }

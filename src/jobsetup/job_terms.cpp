@@ -6,9 +6,9 @@
 
 namespace pcl5c {
 
-int LanguageOf(const JobRecords& records) {
-    return static_cast<uint8_t>(records.job.bLanguageOverride == 1 ? records.job.dwLanguage
-                                                                   : records.settings.GetUiLanguage());
+language::Code LanguageOf(const JobRecords& records) {
+    return language::CodeOf(records.job.bLanguageOverride == 1 ? records.job.dwLanguage
+                                                               : records.settings.GetUiLanguage());
 }
 
 const PaperItem* OutputPaperItem(const JobRecords& records) {

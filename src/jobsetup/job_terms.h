@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "host/language.h"
 #include "host/lent.h"
 
 namespace pcl5c {
@@ -30,32 +31,8 @@ inline constexpr int kYounaga3 = 540;
 inline constexpr int kCustom = 541;  // also stands for an output paper that the list lacks
 }  // namespace paper
 
-// The Windows primary languages; the two Chinese scripts have codes of the host's own.
-namespace language {
-inline constexpr int kArabic = 0x01;
-inline constexpr int kBulgarian = 0x02;
-inline constexpr int kDanish = 0x06;
-inline constexpr int kGerman = 0x07;
-inline constexpr int kGreek = 0x08;
-inline constexpr int kSpanish = 0x0A;
-inline constexpr int kFrench = 0x0C;
-inline constexpr int kHebrew = 0x0D;
-inline constexpr int kItalian = 0x10;
-inline constexpr int kJapanese = 0x11;
-inline constexpr int kKorean = 0x12;
-inline constexpr int kDutch = 0x13;
-inline constexpr int kPolish = 0x15;
-inline constexpr int kPortuguese = 0x16;
-inline constexpr int kRussian = 0x19;
-inline constexpr int kThai = 0x1E;
-inline constexpr int kLithuanian = 0x27;
-inline constexpr int kFarsi = 0x29;
-inline constexpr int kSimplifiedChinese = 0xC0;
-inline constexpr int kTraditionalChinese = 0xC1;
-}  // namespace language
-
 // The language of the interface, unless the job overrides it.
-int LanguageOf(const JobRecords& records);
+language::Code LanguageOf(const JobRecords& records);
 
 // The entry of the paper list that the job prints on, or null.
 const PaperItem* OutputPaperItem(const JobRecords& records);

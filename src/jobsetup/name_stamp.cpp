@@ -16,7 +16,7 @@ constexpr size_t kUnstampableSize = 256;
 
 std::string TimeStamp(const JobRecords& records, bool underscores) {
     using namespace language;
-    const int code = LanguageOf(records);
+    const Code code = LanguageOf(records);
     const bool dayFirst = IsOneOf(code, {kGerman, kSpanish, kFrench, kItalian, kDutch, kPortuguese});
     const platform::SystemTime now = platform::LocalTime();
     const auto stamp = [&](int first, int second, int third) {

@@ -9,7 +9,7 @@ namespace pcl5c {
 
 class CHostSettings;
 
-inline constexpr char kUserKey[] = "SOFTWARE\\Talvora Brenn";
+inline constexpr const char* kUserKey = "SOFTWARE\\Talvora Brenn";
 // A value of kUserKey: the printer for which the settings pages left the values of the next job.
 inline constexpr char kPrinterNameValue[] = "PrinterName";
 

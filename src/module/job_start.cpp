@@ -10,6 +10,7 @@ int32_t CPdlPcl5C::EmitStartDoc(uint32_t) {
     return Emit("CPdlPcl5C::EmitStartDoc()", [&] {
         const JobRecords records = RecordsOf(*m_pHostPrint).value();
         m_dwColorMode.preamblePending = true;
+        m_bDocumentWithheld = false;
         if (records.priv.PrintsMonochrome() || records.job.dwJobOpt0.forceMono)
             m_dwColorMode.monochrome = true;
         if (records.job.dwJobOpt1.countColorPages || records.model.dwModelCaps4.countsColorPages)
@@ -31,8 +32,10 @@ void CPdlPcl5C::SendJobPreamble(uint32_t pageArgument, uint32_t pageFlags) {
 
     // The host may have abandoned the document before.
     ReturnToPcl();
-    // The host draws the page even when memory runs out here, so the reset and the page set-up must follow.
-    Guarded(kName, [&] { SendPJLHeader(host); });
+    m_bDocumentWithheld = true;
+    SendPJLHeader(host);
+    m_bDocumentWithheld = false;
+    // The host draws the page even when memory runs out from here on, so the page set-up must follow.
     m_pPrinter->SendReset();
     m_byPatternKind = BrushKind::kNone;  // the reset has deleted the pattern
     Guarded(kName, [&] { SendScrivelHeader(host); });

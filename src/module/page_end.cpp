@@ -32,7 +32,7 @@ std::string FormNameOf(CHostSettings& settings, uint32_t codePage) {
 
 int32_t CPdlPcl5C::EmitEndPage(uint32_t pageDone, uint8_t closeDrawing) {
     return Emit("CPdlPcl5C::EmitEndPage()", [&] {
-        if (pageDone == 0) return;
+        if (pageDone == 0 || m_bDocumentWithheld) return;
         const JobRecords records = RecordsOf(*m_pHostPrint).value();
         if (closeDrawing != 0 && !records.job.dwJobOpt2.rawImages) m_pPrinter->EndPage();
         const PageState* state = m_pHostPrint->GetPageState();

@@ -37,12 +37,12 @@ bool IsSpreadsheet(CHostPrint& host) {
 }  // namespace
 
 int32_t CPdlPcl5C::EmitStartPage(uint32_t, uint32_t pageArgument, uint32_t pageFlags) {
-    return Emit("CPdlPcl5C::EmitStartPage()", [&] {
+    Emit("CPdlPcl5C::EmitStartPage()", [&] {
         const JobRecords records = RecordsOf(*m_pHostPrint).value();
         const DmPrivate& priv = records.priv;
         SetBrightnessContrast(priv.sBrightness, priv.sContrast);
         if (std::exchange(m_dwColorMode.preamblePending, false)) SendJobPreamble(pageArgument, pageFlags);
-        if (m_bPageEndDeferred) return;
+        if (m_bPageEndDeferred || m_bDocumentWithheld) return;
 
         SetUpSheet(records);
         m_nCachedPathRecords = 0;
@@ -50,6 +50,7 @@ int32_t CPdlPcl5C::EmitStartPage(uint32_t, uint32_t pageArgument, uint32_t pageF
         if (priv.wPagesPerSheet == 1 && !priv.wDuplex.on && (pageFlags & kPageNeverBlank) == 0)
             m_bBlankText = true;
     });
+    return m_bDocumentWithheld ? 1 : 0;
 }
 
 void CPdlPcl5C::SetUpSheet(const JobRecords& records) {

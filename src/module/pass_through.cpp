@@ -8,6 +8,7 @@ namespace pcl5c {
 int32_t CPdlPcl5C::Emitpassthrough(uint32_t, PassthroughRecord* record) {
     return Emit("CPdlPcl5C::Emitpassthrough", [&] {
         constexpr size_t kPrefixSize = 2;
+        if (m_bDocumentWithheld) return;
         ReturnToPcl();
         std::string_view data;
         if (record && record->nPassLength > 0)

@@ -33,6 +33,7 @@ bool CPdlPcl5C::HasJobRecords(const char* operation) const {
 }
 
 bool CPdlPcl5C::CanDraw(const char* operation, const void* record) const {
+    if (m_bDocumentWithheld) return false;
     if (record && m_pHostDraw) return true;
     DebugPrintf("%s: Error - No record, or no drawing services!\n", operation);
     return false;

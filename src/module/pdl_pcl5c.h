@@ -421,6 +421,9 @@ private:
         bool preamblePending = false;
         bool monochrome = false;
     } m_dwColorMode;
+    // The PJL header broke off. It may lack the lines that hold the job or charge it to an account, so
+    // nothing of this document is printed.
+    bool m_bDocumentWithheld = false;
     bool m_bDetectColor = false;
     int32_t m_nColorPages = 0;
     int32_t m_nMonoPages = 0;

@@ -5,12 +5,12 @@
 #include "base/text.h"
 #include "diag/trace.h"
 #include "host/fonts.h"
+#include "host/language.h"
 
 namespace pcl5c {
 namespace {
 
 constexpr size_t kMaxDeviceFonts = 255;
-constexpr uint16_t kJapanese = 17;
 
 // A name at any byte offset of the item, where its characters need not be aligned.
 class FdfName {
@@ -60,7 +60,7 @@ bool CDeviceFonts::LoadModelData() const {
 bool CDeviceFonts::UseDefaultFdf() const {
     const MdBase* model = m_settings.GetMdBase();
     return model && m_settings.GetJobOption() &&
-           (!model->dwModelCaps1.regional || m_settings.GetUiLanguage() == kJapanese);
+           (!model->dwModelCaps1.regional || m_settings.GetUiLanguage() == language::kJapanese);
 }
 
 void CFontSubList::Reset(CHostSettings* settings) {

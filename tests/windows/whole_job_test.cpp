@@ -11,16 +11,10 @@
 #include "support/stream_reader.h"
 #include "support/whole_jobs.h"
 #include "windows/dll.h"
+#include "windows/without_domain.h"
 
 namespace pcl5c::test {
 namespace {
-
-// On a machine that belongs to a domain, the header also names that.
-std::string WithoutDomain(std::string bytes) {
-    const size_t start = bytes.find("@PJL COMMENT=\"USERDOMAIN:");
-    if (start != std::string::npos) bytes.erase(start, bytes.find('\n', start) + 1 - start);
-    return bytes;
-}
 
 TEST(DllJob, OfTheColorModel) {
     EXPECT_EQ(Printable(WithoutDomain(PrintColorModelJob(DllGetClass()))), Printable(kColorModelJob));
