@@ -23,7 +23,6 @@ public:
     }
 
     int64_t Count() const { return m_count; }
-    bool AnyRefused() const { return m_count > m_granted; }
 
     // For operator new.
     static bool GrantNext();

@@ -31,6 +31,11 @@ const stbtt_fontinfo* Typeface() {
     return loaded ? &info : nullptr;
 }
 
+// GCC 12's copy of a variant has undefined behaviour when the copy of its string throws.
+CanvasText CopyOf(const CanvasText& text) {
+    return std::visit([](auto copy) { return CanvasText(std::move(copy)); }, text);
+}
+
 std::u16string WideText(const CanvasText& text) {
     const auto* narrow = std::get_if<std::string>(&text);
     return narrow ? ToWide(kSystemAnsi, *narrow).value_or(u"") : std::get<std::u16string>(text);
@@ -69,7 +74,7 @@ public:
     void WriteLine(const CanvasText& text, const CanvasFont& font, const CanvasBox& box,
                    TextPlacement placement) override {
         std::u16string wide = WideText(text);
-        System().canvasLines.push_back({text, font, box, placement});
+        System().canvasLines.push_back({CopyOf(text), font, box, placement});
         const stbtt_fontinfo* face = Typeface();
         if (!face || font.height < 1 || font.height > kTallestFont) return;
         if (placement == TextPlacement::kRightToLeft) std::ranges::reverse(wide);
