@@ -85,6 +85,12 @@ void CPcl5cPrinter::AssignColorIndex(int32_t index, float red, float green, floa
     m_page.foreground.Forget();
 }
 
+void CPcl5cPrinter::RestorePaletteState() {
+    // The printer no longer has the saved colour if its index has been given another one since.
+    const bool overwritten = m_page.lastColor.index == m_SavedColor.index && m_page.lastColor != m_SavedColor;
+    m_page.lastColor = overwritten ? AssignedColor{} : m_SavedColor;
+}
+
 void CPcl5cPrinter::SendHPGL_PC(int32_t pen, float red, float green, float blue) {
     SendHPGL("PC", pen, red, green, blue);
     NotePaletteChange();

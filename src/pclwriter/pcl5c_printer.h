@@ -125,7 +125,7 @@ public:
     void AssignColorIndex(int32_t index, float red, float green, float blue);
     void SendHPGL_PC(int32_t pen, float red, float green, float blue);
     void SavePaletteState() { m_SavedColor = m_page.lastColor; }
-    void RestorePaletteState() { m_page.lastColor = m_SavedColor; }
+    void RestorePaletteState();
 
     // hpgl_pen.cpp
     // Moves while the pen is up and draws while it is down.

@@ -226,6 +226,19 @@ TEST_F(Escapes, APaletteChangeHasTheColourSentAgain) {
     EXPECT_EQ(Sent(), "~*v9a8b7c2i1S");
 }
 
+TEST_F(Escapes, ARestoredColorIsSentAgainWhenItsIndexWasOverwritten) {
+    w.AssignColorIndex(1, 255, 0, 0);
+    Sent();
+    w.SavePaletteState();
+    w.AssignColorIndex(1, 0, 0, 0);
+    w.SetForegroundColor(1);
+    w.RestorePaletteState();
+    EXPECT_EQ(Sent(), "~*v0a0b0c1i1S");
+    w.AssignColorIndex(1, 255, 0, 0);
+    w.SetForegroundColor(1);
+    EXPECT_EQ(Sent(), "~*v255a0b0c1i1S");
+}
+
 TEST_F(Escapes, ALongImageConfigurationIsComparedWithItsReferences) {
     const CidHeader header = {1, 2, 3, {4, 5, 6}};
     w.ConfigureImageDataLong(header, {0x4142, 0x4344, 0x4546, 0x4748, 0x494A, 0x4B4C});
