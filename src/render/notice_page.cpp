@@ -1,6 +1,4 @@
 // The sheet ahead of a manual-duplex job that tells the user how to turn the stack over.
-#include "base/table.h"
-#include "jobsetup/direct_output.h"
 #include "module/pdl_pcl5c.h"
 #include "pclwriter/pcl5c_printer.h"
 
@@ -17,17 +15,8 @@ void CPdlPcl5C::SendNoticePage() {
     }
     DrawInstructionPage(host, *page);
 
-    InScrivelBlock(host, [&] {
-        const MdBase* model = ModelOf(host);
-        if (model && model->dwModelCaps2.customSizeCommand) SendScrivel_SCSZ(host);
-        SendScrivel_PSRC(host);
-        SendScrivel_SPSZ(host);
-    });
-    const auto dpi =
-        static_cast<uint16_t>(IsOneOf(DpiOf(host), {300, 600, 1200}) ? DpiOf(host) : kDefaultDpi);
-    m_pPrinter->SetRasterResolution(dpi);
-    m_pPrinter->SetUnitOfMeasure(dpi);
-    m_pPrinter->SetRasterPresentation(0);
+    SendPaperBlock(false);
+    SendPageResolution();
     m_pPrinter->SetCopies(1);
 
     BitBltRecord record = {};
