@@ -77,6 +77,7 @@ uint32_t Settings::GetListCount(ListKind kind) {
 }
 
 bool Settings::GetNamedValue(const char* name, void* buffer, uint32_t* size) {
+    if (buffer && name == unreadableValue) return false;
     return ReadValue(namedValues, name, buffer, size);
 }
 

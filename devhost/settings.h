@@ -53,6 +53,7 @@ public:
     ValueStore namedValuesAlt;
     ValueStore jobValues;
     bool namedValuesReadOnly = false;
+    std::string unreadableValue;  // a named value that tells its size, but not its bytes
     std::map<std::string, std::u16string> userTexts;
     std::map<std::string, std::string> featureSets;                // entry name to module name
     std::map<std::pair<uint32_t, int32_t>, int32_t> mappedValues;  // by table and code

@@ -33,7 +33,12 @@ inline std::vector<VmbRecord> LoadMailboxRecords(CHostSettings& settings) {
     std::vector<uint8_t> bytes = ReadNamedValue(settings, "ZuVMBData");
     if (bytes.empty()) return {};
     if (bytes.size() < wanted) {
-        const std::vector<uint8_t> rest = ReadNamedValue(settings, "ZuVMBData2");
+        constexpr char kRestValue[] = "ZuVMBData2";
+        uint32_t restSize = 0;
+        settings.GetNamedValue(kRestValue, nullptr, &restSize);
+        const std::vector<uint8_t> rest = ReadNamedValue(settings, kRestValue);
+        // Without the rest, a bin list that was cut short could name other bins.
+        if (rest.empty() && restSize != 0) return {};
         bytes.insert(bytes.end(), rest.begin(), rest.end());
     }
     if (bytes.size() > wanted) bytes.resize(static_cast<size_t>(wanted));

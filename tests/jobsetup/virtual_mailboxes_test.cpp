@@ -69,6 +69,16 @@ TEST_F(VirtualMailboxes, EntriesContinueInTheSecondValue) {
     EXPECT_THAT(Bins(), ElementsAre(2, 3));
 }
 
+TEST_F(VirtualMailboxes, AnUnreadableSecondValueLeavesNoEntries) {
+    Store({"12"});
+    std::string& first = settings.namedValues["ZuVMBData"];
+    settings.namedValues["ZuVMBData2"] = first.substr(65);
+    first.resize(65);
+    settings.unreadableValue = "ZuVMBData2";
+    priv.dwMailboxMask[0] = 1;
+    EXPECT_THAT(Bins(), IsEmpty());
+}
+
 TEST_F(VirtualMailboxes, AFailedLoadForgetsEarlierEntries) {
     priv.dwMailboxMask[0] = 1;
     for (const char* missing : {"ZuVMBCount", "ZuVMBData"}) {
