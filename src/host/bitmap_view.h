@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -47,6 +49,30 @@ inline Palette PaletteOf(const BitmapHeader& header, const RgbQuad* entries) {
 inline RgbQuad ColorAt(Palette palette, size_t index) {
     return index < palette.size() ? palette[index] : RgbQuad{};
 }
+
+// An entry for every index: those that the palette lacks are black.
+using FullPalette = std::array<RgbQuad, 256>;
+inline FullPalette PadPalette(Palette palette) {
+    FullPalette full = {};
+    std::ranges::copy(palette.first(std::min(palette.size(), full.size())), full.begin());
+    return full;
+}
+
+// The host's converters are not told where a colour table ends, so they get one that every index lies in.
+// The masks of a deeper bitmap, and a missing table, pass as they are.
+class PaddedColorTable {
+public:
+    PaddedColorTable(const BitmapHeader& header, const RgbQuad* entries) : m_entries(entries) {
+        if (const Palette palette = PaletteOf(header, entries); !palette.empty())
+            m_full = PadPalette(palette);
+    }
+
+    const RgbQuad* Get() const { return m_full ? m_full->data() : m_entries; }
+
+private:
+    const RgbQuad* m_entries;
+    std::optional<FullPalette> m_full;
+};
 
 // Rows are stored bottom first, and asked for from the top. A view without pixels has the size 0 x 0.
 template <class Byte>

@@ -36,10 +36,4 @@ Size FitPattern(const BrushTile& tile, int enlargement, int bitsPerPixel) {
     }
 }
 
-FullPalette PadPalette(Palette palette) {
-    FullPalette full = {};
-    std::ranges::copy(palette.first(std::min(palette.size(), full.size())), full.begin());
-    return full;
-}
-
 }  // namespace pcl5c

@@ -1,7 +1,6 @@
 // What a brush or pen asks to be painted with, on its way to becoming the printer's current pattern.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,10 +35,6 @@ std::optional<BrushTile> TileOf(CHostBrush& brush, const BitmapHeader* header);
 Size FitPattern(const BrushTile& tile, int enlargement, int bitsPerPixel);
 
 inline constexpr size_t kMostPatternColors = 256;
-
-// An entry for every index: those that the palette lacks are black.
-using FullPalette = std::array<RgbQuad, kMostPatternColors>;
-FullPalette PadPalette(Palette palette);
 
 // A direct-colour tile with a palette of its own.
 struct IndexedTile {

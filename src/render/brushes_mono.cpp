@@ -67,16 +67,12 @@ PatternImage CPdlPcl5C::SendDIBPattern(const BrushTile& tile, Size size) {
         source = enlarged->View();
     }
 
-    // The host is not told where a colour table ends, so it gets one that every index lies in.
-    const Palette palette = PaletteOf(tile.header, tile.colors);
-    const FullPalette fullTable = PadPalette(palette);
-
+    const PaddedColorTable colors(tile.header, tile.colors);
     const auto rowBytes = static_cast<int32_t>(RowBytes(size.cx, 1));
     PatternImage image = {.size = size, .bits = std::vector<uint8_t>(rowBytes * size.cy)};
     m_pHostDraw->ConvertPatternToMono(source.Bits().data(), image.bits.data(), source.Width(),
                                       source.Height(), size.cx, -size.cy, source.Stride(), rowBytes,
-                                      palette.empty() ? tile.colors : fullTable.data(), source.BitCount(),
-                                      tile.header.biCompression);
+                                      colors.Get(), source.BitCount(), tile.header.biCompression);
     ComplementRow(image.bits, image.bits);
     return image;
 }

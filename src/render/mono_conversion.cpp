@@ -85,11 +85,13 @@ bool CPdlPcl5C::ConvertSrcToMono(const BlockTransfer& transfer, CHostBitmap* wor
     if (to.IsEmpty()) return false;
     const auto& [source, dest] = transfer.place;
     const ToneAdjustment tone = ToneFor(from, transfer.rop, {m_nBrightness, m_nContrast});
-    return m_pHostDraw->ConvertToMono(
-               from.Bits().data(), to.Bits().data(), source.x, source.y, 0, 0, source.width, source.height,
-               dest.width, dest.height, from.Stride(), to.Stride(), transfer.bitmap->GetPalette(),
-               from.BitCount(), dest.x, dest.y, from.Height(), to.Height(),
-               transfer.bitmap->GetHeader()->biCompression, 0, tone.brightness, tone.contrast) != 0;
+    const BitmapHeader& header = *transfer.bitmap->GetHeader();
+    const PaddedColorTable colors(header, transfer.bitmap->GetPalette());
+    return m_pHostDraw->ConvertToMono(from.Bits().data(), to.Bits().data(), source.x, source.y, 0, 0,
+                                      source.width, source.height, dest.width, dest.height, from.Stride(),
+                                      to.Stride(), colors.Get(), from.BitCount(), dest.x, dest.y,
+                                      from.Height(), to.Height(), header.biCompression, 0, tone.brightness,
+                                      tone.contrast) != 0;
 }
 
 }  // namespace pcl5c

@@ -142,6 +142,15 @@ TEST_F(MonoImageTest, OnlyABlackAndWhitePaletteIsSentWithoutConversion) {
     EXPECT_EQ(drawing->tones, (decltype(drawing->tones){{10, -20}, {10, -20}, {0, 0}}));
 }
 
+TEST_F(MonoImageTest, AnIndexBeyondAShortPaletteIsBlack) {
+    Bitmap source(16, 4, 8);
+    source.header.biClrUsed = 1;
+    source.palette = std::vector<RgbQuad>{{255, 255, 255, 0}};
+    for (int32_t y = 0; y < 4; ++y) source.SetPixel(5, y, 1);
+    Print(Copy(source, {0, 0, 16, 4}, {0, 0}));
+    EXPECT_TRUE(Shows({{0, 0, 16, 4}}, [](int x, int) { return x == 5 ? 0U : 0xFFFFFFU; }));
+}
+
 TEST_F(MonoImageTest, RowsTooLongForABlockGoAsStrips) {
     model.dwModelCaps4.finisherForms = 1;
     constexpr int32_t kWidth = 32761 * 8 + 20;
