@@ -139,8 +139,9 @@ int32_t Drawing::TransferMonoBoundClip(CHostBitmap* bitmap, int32_t xSource, int
                                        int32_t yDest, int32_t destWidth, int32_t destHeight,
                                        ComplexClip* clip, uint8_t* buffer, int32_t rowBytes, uint32_t,
                                        int32_t brightness, int32_t contrast) {
+    const PaddedColorTable colors(*bitmap->GetHeader(), bitmap->GetPalette());
     const StretchedSource source{BitmapView(bitmap),
-                                 bitmap->GetPalette(),
+                                 colors.Get(),
                                  bitmap->GetHeader()->biCompression,
                                  {xSource, ySource, sourceWidth, sourceHeight},
                                  {destWidth, destHeight},
