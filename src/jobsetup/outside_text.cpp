@@ -30,7 +30,13 @@ std::string SafeCode(std::string_view text) { return Without(text, ""); }
 
 std::string SafeQuotedScrivelCode(std::string_view text) { return Without(text, "\""); }
 
-std::string SafeScrivelValue(std::string_view text) { return Without(text, ";\"'"); }
+std::string SafeScrivelValue(std::string_view text) {
+    std::string value;
+    for (const char byte : Without(text, ";\"'")) {
+        if (byte != '!' || !value.ends_with("!R")) value += byte;
+    }
+    return value;
+}
 
 std::string_view CutAtCharacter(std::string_view text, size_t limit, uint32_t codePage) {
     if (text.size() <= limit) return text;

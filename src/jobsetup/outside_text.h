@@ -22,7 +22,8 @@ std::string SafeCode(std::string_view text);
 // A code between the double quotes of a SCRIVEL command: also loses double quotes.
 std::string SafeQuotedScrivelCode(std::string_view text);
 
-// An unquoted SCRIVEL value: also loses semicolons and both kinds of quote.
+// An unquoted SCRIVEL value: also loses semicolons, both kinds of quote, and the last byte of "!R!", which
+// starts a block.
 std::string SafeScrivelValue(std::string_view text);
 
 // The longest start of a text in the given code page that has at most `limit` bytes and splits no character.

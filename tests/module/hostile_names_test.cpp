@@ -17,6 +17,7 @@ constexpr Text kHostileTexts[] = {
     u"\";RES;EXIT;",
     u"a;RES;",
     u"it's",
+    u"!R;!!RES",  // starts a block once it has lost the semicolon
     u"a\\\"",
     u"a\u010D\u010A@PJL RESET",  // these two turn hostile when they are narrowed
     u"a\u0122\u013BRES\u013B",
