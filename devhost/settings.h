@@ -20,7 +20,7 @@ public:
     void FormatModuleName(const char16_t* pattern, char16_t* buffer, uint32_t size) override;
 };
 
-class Settings final : public CHostSettings {
+class Settings : public CHostSettings {
 public:
     // One portrait A4 copy at 600 dpi.
     explicit Settings(Model profile);
