@@ -204,6 +204,7 @@ public:
     void SelectSymbolSet(uint16_t code);
 
     // text_output.cpp
+    void MoveToCharacter(Point position);
     // One character at a time in the selected font, the first at the cursor and each later one at the
     // position of its index. Characters beyond the positions follow on from the one before.
     void SendRotatedText(std::u16string_view text, std::span<const Point> positions);

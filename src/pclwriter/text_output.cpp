@@ -96,6 +96,12 @@ void CPcl5cPrinter::SetLabelTerminator(char terminator) {
     if (terminator != kDefaultLabelTerminator) Put(terminator);
 }
 
+// The move before each character is all that keeps a document from spelling "!R!" to the printer, so not
+// even a position of kUnset may leave it out.
+void CPcl5cPrinter::MoveToCharacter(Point position) {
+    MoveCursor(std::max(position.x, kUnset + 1), position.y);
+}
+
 void CPcl5cPrinter::SendRotatedText(std::u16string_view text, std::span<const Point> positions) {
     if (!m_pCurrentFont || text.empty()) return;
     const CSoftFont& font = *m_pCurrentFont;
@@ -105,7 +111,7 @@ void CPcl5cPrinter::SendRotatedText(std::u16string_view text, std::span<const Po
         return SendLabelCharacters(font, text, positions);
 
     for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && i < positions.size()) MoveCursor(positions[i]);
+        if (i > 0 && i < positions.size()) MoveToCharacter(positions[i]);
         SendPclCharacter(font, PrintableBytesOf(font, text[i]).View(), vertical);
     }
 }

@@ -116,7 +116,7 @@ TextRun CPdlPcl5C::VisiblePartOf(const TextRun& run, const std::function<bool(si
 void CPdlPcl5C::SendChars(const TextRun& run, bool startOnPage) {
     if (run.text.empty()) return;
     const Point start = run.positions.front();
-    m_pPrinter->MoveCursor(startOnPage ? std::max(start.x, 0) : start.x, start.y);
+    m_pPrinter->MoveToCharacter({startOnPage ? std::max(start.x, 0) : start.x, start.y});
     m_pPrinter->SendRotatedText(run.text, run.positions);
 }
 
