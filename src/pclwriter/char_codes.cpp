@@ -37,7 +37,7 @@ size_t CBasePrinter::WideToCodePage(uint32_t codePage, std::u16string_view text,
 }
 
 CharBytes CBasePrinter::GetDeviceCharCode(const CSoftFont* font, char16_t code) {
-    if (font && (font->flags.glyphIndices || !font->flags.deviceFont)) {
+    if (font && font->HasOwnCodes()) {
         const int number = font->CharNumber(code);
         return {{static_cast<char>(kFirstLeadByte + number / CSoftFont::kCodesPerLeadByte),
                  static_cast<char>(kFirstTrailByte + number % CSoftFont::kCodesPerLeadByte)},

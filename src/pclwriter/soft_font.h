@@ -35,6 +35,8 @@ public:
     // The number that prints the character, downloaded or not.
     uint16_t CharNumber(char16_t code) const;
     bool HasGlyph(char16_t code) const { return flags.deviceFont || GetCharCode(code); }
+    // Whether its characters print by these numbers instead of a code page.
+    bool HasOwnCodes() const { return flags.glyphIndices || !flags.deviceFont; }
 
     // soft_font_uncalled.cpp: a plain record of presence, apart from the numbers above.
     using PresencePage = std::bitset<256>;

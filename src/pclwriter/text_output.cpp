@@ -149,8 +149,10 @@ void CPcl5cPrinter::SendLabelCharacters(const CSoftFont& font, std::u16string_vi
 void CPcl5cPrinter::SendHPGLLabel(std::u16string_view text) {
     EndVerticalText();
     if (m_pCurrentFont && PrintsAsLabel(*m_pCurrentFont)) return SendLabel(*m_pCurrentFont, text);
+    // A soft font's bytes are numbers of downloaded characters, and none was sent for this text.
+    const CSoftFont* font = m_pCurrentFont && m_pCurrentFont->HasOwnCodes() ? nullptr : m_pCurrentFont;
     BeginPclText();
-    for (const char16_t code : text) Put(PassedBytesOf(m_pCurrentFont, code).View());
+    for (const char16_t code : text) Put(PassedBytesOf(font, code).View());
     Flush();
 }
 
