@@ -182,6 +182,7 @@ private:
         std::vector<devhost::PrinterFont>& fonts = m_printerFonts.fonts;
         devhost::PrinterFont extra = {TakeName(m_in), TakeStyleName(m_in), m_in.Take<uint16_t>(),
                                       m_in.Take<uint16_t>()};
+        if (extra.family == kFaceForCommandFont) extra.family.clear();  // its text would turn raw unnoticed
         extra.record.wFlags = m_in.Flag();
         fonts.insert(fonts.end() - 1, m_in.OneOf<size_t>({0, 1, 70}), extra);
         SetField(m_settings.fontFiles.front().wszFdfName,
@@ -197,8 +198,8 @@ private:
         return {reinterpret_cast<const char*>(name.data()), name.size() * sizeof(char16_t)};
     }
 
-    uint16_t TakeSubstituteFor(std::u16string_view face) {
-        if (face == kFaceForCommandFont) return CommandFont();
+    // Any number but the command font's, which would make the text raw.
+    uint16_t TakeSubstitute() {
         const auto number = static_cast<uint16_t>(TakeFontNumber(m_in));
         return number == CommandFont() ? 0 : number;
     }
@@ -208,14 +209,10 @@ private:
         const bool numbered = m_in.Flag();
         std::string table;
         for (uint32_t rows = m_in.Below(4); rows > 0; --rows) {
-            const std::u16string face = TakeName(m_in);
-            table += StoredName(face);
-            if (numbered) {
-                table += devhost::BytesOf(TakeSubstituteFor(face));
-            } else {
-                table += StoredName(TakeName(m_in));
-            }
+            table += StoredName(TakeName(m_in));
+            table += numbered ? devhost::BytesOf(TakeSubstitute()) : StoredName(TakeName(m_in));
         }
+        if (numbered) table += StoredName(kFaceForCommandFont) + devhost::BytesOf(CommandFont());
         if (m_in.Below(16) == 15) table += '\0';
         (m_in.Flag() ? m_settings.namedValuesAlt : m_settings.namedValues)["ZuFontSubW"] = table;
     }
