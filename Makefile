@@ -1,5 +1,5 @@
 # A thin front for the CMake presets. Each target first installs the Debian packages that it lacks.
-.PHONY: demo test test-native test-windows dll fuzz format check-format tidy clean
+.PHONY: demo test test-native test-windows dll fuzz bench format check-format tidy clean
 .NOTPARALLEL:
 
 SOURCES = $(shell find $(wildcard src devhost tests fuzz bench) -name '*.cpp' -o -name '*.h')
@@ -30,6 +30,12 @@ fuzz:
 	@scripts/install-packages native fuzz
 	@$(call build,fuzz)
 	@scripts/fuzz $(SECONDS)
+
+bench:
+	@scripts/install-packages native bench
+	@$(call build,native) --target pcl5c-bench
+	@build/native/pcl5c-bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true \
+		--benchmark_out=build/bench.json
 
 format:
 	@scripts/install-packages format
