@@ -3,6 +3,7 @@
 // by the file that defines them.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,7 @@ struct BrushPatternDesc;
 struct BrushTile;
 struct IndexedTile;
 struct PatternImage;
+struct PatternLayout;
 
 class CPdlPcl5C final : public CApiPDL, public CPDLInit {
 public:
@@ -225,7 +227,7 @@ public:
     std::optional<BrushPatternDesc> GetTiledPattern(CHostBrush& brush, const BrushInfo& info,
                                                     bool crossHatch);
     int PatternEnlargement(CHostBrush& brush) const;
-    void DefinePattern(uint32_t id, const PatternImage& image);
+    void DefinePattern(uint32_t id, const PatternLayout& layout, Bytes bits);
     void MakeCurrent(const BrushPatternDesc& desc);
 
     // render/brushes_mono.cpp
@@ -234,14 +236,16 @@ public:
     BrushPatternDesc SolidPatternMono(uint32_t color) const;
     std::optional<BrushPatternDesc> GetBrushPatternMono(CHostBrush& brush, bool crossHatch);
     void DownloadBrushPatternMono(CHostBrush& brush, const BrushPatternDesc& desc);
-    PatternImage SendDIBPattern(const BrushTile& tile, Size size);
+    void SendDIBPattern(uint32_t id, const BrushTile& tile, Size size);
+    void DefinePatternMono(uint32_t id, Size size, Bytes bits);
 
     // render/gray_patterns.cpp
     int AdjustGrayLevel(int level) const;
-    PatternImage SendGrayPattern(uint8_t gray) const;
+    void SendGrayPattern(uint32_t id, uint8_t gray);
     // 16 x 16 bits, set where the paper stays white.
-    static std::vector<uint8_t> MakeDitherPattern(Point phase, int level);
-    static std::vector<uint8_t> MakeGrayPattern(int level) { return MakeDitherPattern({2, 0}, level); }
+    using DitherBits = std::array<uint8_t, 32>;
+    static DitherBits MakeDitherPattern(Point phase, int level);
+    static DitherBits MakeGrayPattern(int level) { return MakeDitherPattern({2, 0}, level); }
 
     // render/brushes_color.cpp
     static BrushPatternDesc SolidPattern(uint32_t color);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -124,8 +123,11 @@ private:
     uint32_t m_dwFontSerial = 0;
 
     CPtrArray<CUserPattern> m_Patterns;
-    std::optional<CUserPattern> m_pPendingPattern;  // joins the cache only when it is committed
-    CUserPattern* m_pLastPattern = nullptr;         // tried before the scan
+    // Every brush is defined anew for each drawing call. The draft keeps its memory from one to the next, and
+    // is copied into the cache only when the printer lacks the pattern.
+    CUserPattern m_draft;
+    CUserPattern* m_pPendingPattern = nullptr;  // the draft, from BeginPattern to CommitPattern
+    CUserPattern* m_pLastPattern = nullptr;     // tried before the scan
     uint64_t m_dwPatternClock = 0;
 };
 

@@ -18,7 +18,7 @@ bool CBasePrinter::ClearFonts(bool deleteInPrinter) {
 }
 
 bool CBasePrinter::ClearPatterns() {
-    m_pPendingPattern.reset();
+    m_pPendingPattern = nullptr;
     if (m_Patterns.GetCount() == 0) return false;
     for (int32_t i = 0; const CUserPattern* pattern = m_Patterns[i]; ++i) m_dwBytesUsed -= pattern->size;
     m_pLastPattern = nullptr;

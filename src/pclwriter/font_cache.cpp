@@ -120,7 +120,7 @@ void CBasePrinter::ForgetDownloads() {
     ForgetFontSelection();
     m_Fonts.RemoveAll();
     m_pLastPattern = nullptr;
-    m_pPendingPattern.reset();
+    m_pPendingPattern = nullptr;
     m_Patterns.RemoveAll();
     m_dwBytesUsed = 0;
 }

@@ -13,21 +13,27 @@ constexpr uint64_t kBlockHeaderBytes = 12;
 }  // namespace
 
 CUserPattern& CBasePrinter::BeginPattern(const PatternKey& key) {
-    CUserPattern& pattern = m_pPendingPattern.emplace();
-    pattern.key = key;
-    pattern.size = kKeyBytes;
-    return pattern;
+    m_draft.blocks.clear();
+    m_draft.bytes.clear();
+    m_draft.extraData.clear();
+    m_draft.key = key;
+    m_draft.size = kKeyBytes;
+    m_pPendingPattern = &m_draft;
+    return m_draft;
 }
 
 bool CBasePrinter::AddPatternData(uint32_t word0, uint32_t word1, std::span<const uint8_t> data) {
     if (!m_pPendingPattern) return false;
-    m_pPendingPattern->blocks.push_back({{word0, word1}, {data.begin(), data.end()}});
-    m_pPendingPattern->size += kBlockHeaderBytes + data.size();
+    CUserPattern& pattern = *m_pPendingPattern;
+    pattern.blocks.reserve(pattern.blocks.size() + 1);  // so that no bytes are left without their block
+    pattern.bytes.insert(pattern.bytes.end(), data.begin(), data.end());
+    pattern.blocks.push_back({{word0, word1}, data.size()});
+    pattern.size += kBlockHeaderBytes + data.size();
     return true;
 }
 
 CBasePrinter::Commit CBasePrinter::CommitPattern() {
-    std::optional<CUserPattern> pending = std::exchange(m_pPendingPattern, std::nullopt);
+    CUserPattern* pending = std::exchange(m_pPendingPattern, nullptr);
     if (!pending || pending->blocks.empty()) return Commit::kNothingPending;
     pending->hash = HashPattern(*pending);
     const uint16_t id = pending->key.patternId;
@@ -37,7 +43,7 @@ CBasePrinter::Commit CBasePrinter::CommitPattern() {
         NamePattern(*same, id);
         return Commit::kAlreadyHeld;
     }
-    CUserPattern& stored = StorePattern(std::move(*pending));
+    CUserPattern& stored = StorePattern(*pending);
     DownloadPattern(stored);
     NamePattern(stored, id);
     return Commit::kDownloaded;

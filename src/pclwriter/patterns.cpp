@@ -59,7 +59,8 @@ bool CPcl5cPrinter::ComparePattern(const CUserPattern& a, const CUserPattern& b)
     return a.hash == b.hash && x.width == y.width && x.height == y.height && x.format == y.format &&
            x.pixelEncoding == y.pixelEncoding &&
            (!x.HasResolution() || (x.xResolution == y.xResolution && x.yResolution == y.yResolution)) &&
-           std::ranges::equal(a.blocks, b.blocks, {}, &PatternBlock::bytes, &PatternBlock::bytes);
+           std::ranges::equal(a.blocks, b.blocks, {}, &PatternBlock::size, &PatternBlock::size) &&
+           a.bytes == b.bytes;
 }
 
 uint32_t CPcl5cPrinter::HashPattern(const CUserPattern& pattern) const {
@@ -67,12 +68,14 @@ uint32_t CPcl5cPrinter::HashPattern(const CUserPattern& pattern) const {
     uint32_t hash = (uint32_t{key.pixelEncoding} << 24) ^ (uint32_t{key.height} << 16) ^
                     (uint32_t{key.format} << 8) ^ key.width;
     if (key.HasResolution()) hash ^= (uint32_t{key.yResolution} << 20) ^ (uint32_t{key.xResolution} << 4);
+    std::span<const uint8_t> rest = pattern.bytes;
     for (const PatternBlock& block : pattern.blocks) {
         uint32_t shift = 0;
-        for (const uint32_t byte : block.bytes) {
+        for (const uint32_t byte : rest.first(block.size)) {
             hash = ((byte << (shift % 32)) ^ hash) + byte;
             shift += 7;
         }
+        rest = rest.subspan(block.size);
     }
     return hash;
 }
@@ -88,7 +91,7 @@ void CPcl5cPrinter::DownloadPattern(const CUserPattern& pattern) {
     // clang-format on
     SendCached(m_page.patternIdSent, "*c", pattern.deviceId, 'G');
     SendData("*c", {header, key.HasResolution() ? sizeof header : kShortHeaderSize},
-             pattern.blocks.front().bytes);
+             std::span(pattern.bytes).first(pattern.blocks.front().size));
     SendPatternSelection(pattern.deviceId, kUserDefinedPatternType);
 
     // The download deletes whatever had this id, and HP-GL/2 loses its selection of that with it.

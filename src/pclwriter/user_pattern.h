@@ -2,6 +2,7 @@
 // under a device id.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,11 +27,12 @@ struct PatternKey {
 
 struct PatternBlock {
     uint32_t callerWords[2] = {};
-    std::vector<uint8_t> bytes;
+    size_t size = 0;
 };
 
 struct CUserPattern {
     std::vector<PatternBlock> blocks;
+    std::vector<uint8_t> bytes;  // of all blocks, one after the other
     PatternKey key;
     uint32_t hash = 0;
     uint16_t deviceId = 0;

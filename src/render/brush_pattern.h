@@ -45,13 +45,17 @@ struct IndexedTile {
 // The first byte of a pattern's header.
 enum class PatternFormat : uint8_t { kPlain = 0, kWithResolution = 20, kIndexedWithResolution = 21 };
 
-// A user-defined pattern as the printer takes it: top row first, rows padded to whole bytes.
-struct PatternImage {
+struct PatternLayout {
     PatternFormat format = PatternFormat::kWithResolution;
     uint8_t bitsPerIndex = 1;  // or for each primary
     Size size = {};
     int dpi = kDefaultDpi;
-    std::vector<uint8_t> bits = {};
+};
+
+// A user-defined pattern as the printer takes it: top row first, rows padded to whole bytes.
+struct PatternImage {
+    PatternLayout layout;
+    std::vector<uint8_t> bits;
 };
 
 // Patterns are laid out for at most this resolution.

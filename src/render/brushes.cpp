@@ -66,12 +66,12 @@ int CPdlPcl5C::PatternEnlargement(CHostBrush& brush) const {
     return std::max(1, std::min(DpiOf(*m_pHostPrint), kPatternDpi) * factor / kPatternDpi);
 }
 
-void CPdlPcl5C::DefinePattern(uint32_t id, const PatternImage& image) {
-    const auto dpi = static_cast<uint16_t>(image.dpi);
+void CPdlPcl5C::DefinePattern(uint32_t id, const PatternLayout& layout, Bytes bits) {
+    const auto dpi = static_cast<uint16_t>(layout.dpi);
     m_pPrinter->SetPatternId(static_cast<uint16_t>(id));
-    m_pPrinter->DefineUserPattern(static_cast<uint8_t>(image.format), image.bitsPerIndex,
-                                  static_cast<uint16_t>(image.size.cx), static_cast<uint16_t>(image.size.cy),
-                                  dpi, dpi, image.bits);
+    m_pPrinter->DefineUserPattern(static_cast<uint8_t>(layout.format), layout.bitsPerIndex,
+                                  static_cast<uint16_t>(layout.size.cx),
+                                  static_cast<uint16_t>(layout.size.cy), dpi, dpi, bits);
 }
 
 void CPdlPcl5C::MakeCurrent(const BrushPatternDesc& desc) {

@@ -15,6 +15,7 @@ constexpr int32_t kForegroundIndex = 1;  // also the colour of the HP-GL/2 pen
 constexpr int32_t kSmallTileSide = 16;
 constexpr int64_t kMostDirectBytes = 0x7FF3;
 constexpr int kNominalTileDpi = 150;
+constexpr uint8_t kFullRows[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 // Small tiles have few colours, and large ones would outgrow a download at three bytes a pixel.
 bool IsWorthIndexing(const BitmapView& pixels, int dpi) {
@@ -48,8 +49,7 @@ void CPdlPcl5C::DownloadBrushPattern(CHostBrush& brush, BrushPatternDesc desc) {
     if (desc.kind == BrushKind::kSolidColor) {
         desc.kind = BrushKind::kUserPattern;
         desc.value = NextPatternId();
-        DefinePattern(desc.value,
-                      {PatternFormat::kPlain, 1, {8, 8}, kPatternDpi, std::vector<uint8_t>(8, 0xFF)});
+        DefinePattern(desc.value, {PatternFormat::kPlain, 1, {8, 8}, kPatternDpi}, kFullRows);
     }
     if (desc.foreground) SetForegroundColor(*desc.foreground);
     MakeCurrent(desc);
@@ -75,7 +75,7 @@ bool CPdlPcl5C::DownloadTile(CHostBrush& brush, const BrushPatternDesc& desc) {
     if (!format) return false;
     PatternImage image = ChecDIBColor(*tile, *format, PatternEnlargement(brush));
     SendDIBPattern(*tile, *format, image);
-    DefinePattern(desc.value, image);
+    DefinePattern(desc.value, image.layout, image.bits);
     return true;
 }
 
@@ -101,20 +101,21 @@ std::optional<IndexedTile> CPdlPcl5C::ConvertDIBToIndex(const BrushTile& source)
 PatternImage CPdlPcl5C::ChecDIBColor(const BrushTile& tile, const PixelFormat& format,
                                      int enlargement) const {
     const Size size = FitPattern(tile, enlargement, format.RowBits());
-    return {format.IsIndexed() ? PatternFormat::kIndexedWithResolution : PatternFormat::kWithResolution,
-            format.bits, size, DpiOf(*m_pHostPrint),
+    return {{format.IsIndexed() ? PatternFormat::kIndexedWithResolution : PatternFormat::kWithResolution,
+             format.bits, size, DpiOf(*m_pHostPrint)},
             std::vector<uint8_t>(RowBytes(size.cx, format.RowBits()) * size.cy)};
 }
 
 void CPdlPcl5C::SendDIBPattern(const BrushTile& tile, const PixelFormat& format, PatternImage& image) {
-    const WorkBitmap scaled(image.size.cx, image.size.cy, tile.pixels.BitCount());
+    const Size size = image.layout.size;
+    const WorkBitmap scaled(size.cx, size.cy, tile.pixels.BitCount());
     ScaleBitmap(tile.pixels, tile.pixels.Whole(), scaled.View());
 
     SendConfigureImageData(ColorSpace::kRgb, format.encoding, format.bits);
     if (format.IsIndexed()) SendPatternPalette(format, CountUsedIndices(tile, format));
-    const size_t rowBytes = image.bits.size() / image.size.cy;
-    for (int32_t y = 0; y < image.size.cy; ++y) {
-        ConvertRow(format, scaled.View().Row(y), 0, image.size.cx,
+    const size_t rowBytes = image.bits.size() / size.cy;
+    for (int32_t y = 0; y < size.cy; ++y) {
+        ConvertRow(format, scaled.View().Row(y), 0, size.cx,
                    WritableBytes(image.bits).subspan(y * rowBytes, rowBytes));
     }
 }

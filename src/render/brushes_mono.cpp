@@ -44,21 +44,18 @@ std::optional<BrushPatternDesc> CPdlPcl5C::GetBrushPatternMono(CHostBrush& brush
 
 void CPdlPcl5C::DownloadBrushPatternMono(CHostBrush& brush, const BrushPatternDesc& desc) {
     if (desc.kind == BrushKind::kUserPattern) {
-        PatternImage image;
         if (desc.gray) {
-            image = SendGrayPattern(*desc.gray);
+            SendGrayPattern(desc.value, *desc.gray);
         } else if (const auto tile = TileOf(brush, desc.source)) {
-            image = SendDIBPattern(*tile, FitPattern(*tile, PatternEnlargement(brush), 1));
+            SendDIBPattern(desc.value, *tile, FitPattern(*tile, PatternEnlargement(brush), 1));
         } else {
             return;
         }
-        image.dpi = std::min(DpiOf(*m_pHostPrint), kPatternDpi);
-        DefinePattern(desc.value, image);
     }
     MakeCurrent(desc);
 }
 
-PatternImage CPdlPcl5C::SendDIBPattern(const BrushTile& tile, Size size) {
+void CPdlPcl5C::SendDIBPattern(uint32_t id, const BrushTile& tile, Size size) {
     BitmapView source = tile.pixels;
     std::optional<WorkBitmap> enlarged;
     if (std::min(source.Width(), source.Height()) < kSmallestHostScaledSide && size != tile.SizeInPixels()) {
@@ -69,12 +66,16 @@ PatternImage CPdlPcl5C::SendDIBPattern(const BrushTile& tile, Size size) {
 
     const PaddedColorTable colors(tile.header, tile.colors);
     const auto rowBytes = static_cast<int32_t>(RowBytes(size.cx, 1));
-    PatternImage image = {.size = size, .bits = std::vector<uint8_t>(rowBytes * size.cy)};
-    m_pHostDraw->ConvertPatternToMono(source.Bits().data(), image.bits.data(), source.Width(),
-                                      source.Height(), size.cx, -size.cy, source.Stride(), rowBytes,
-                                      colors.Get(), source.BitCount(), tile.header.biCompression);
-    ComplementRow(image.bits, image.bits);
-    return image;
+    std::vector<uint8_t> bits(rowBytes * size.cy);
+    m_pHostDraw->ConvertPatternToMono(source.Bits().data(), bits.data(), source.Width(), source.Height(),
+                                      size.cx, -size.cy, source.Stride(), rowBytes, colors.Get(),
+                                      source.BitCount(), tile.header.biCompression);
+    ComplementRow(bits, bits);
+    DefinePatternMono(id, size, bits);
+}
+
+void CPdlPcl5C::DefinePatternMono(uint32_t id, Size size, Bytes bits) {
+    DefinePattern(id, {.size = size, .dpi = std::min(DpiOf(*m_pHostPrint), kPatternDpi)}, bits);
 }
 
 }  // namespace pcl5c

@@ -48,11 +48,11 @@ int CPdlPcl5C::AdjustGrayLevel(int level) const {
     return level;
 }
 
-std::vector<uint8_t> CPdlPcl5C::MakeDitherPattern(Point phase, int level) {
+CPdlPcl5C::DitherBits CPdlPcl5C::MakeDitherPattern(Point phase, int level) {
     const auto cell = [](int position, int shift) {
         return (position - shift % kScreenSize + kScreenSize) % kScreenSize;
     };
-    std::vector<uint8_t> bits(kScreenSize * kScreenRowBytes);
+    std::array<uint8_t, size_t{kScreenSize}* kScreenRowBytes> bits = {};
     for (int y = 0; y < kScreenSize; ++y) {
         for (int x = 0; x < kScreenSize; ++x) {
             if (kThresholds[cell(x, phase.x)][cell(y, phase.y)] > level) continue;
@@ -62,12 +62,13 @@ std::vector<uint8_t> CPdlPcl5C::MakeDitherPattern(Point phase, int level) {
     return bits;
 }
 
-PatternImage CPdlPcl5C::SendGrayPattern(uint8_t gray) const {
+void CPdlPcl5C::SendGrayPattern(uint32_t id, uint8_t gray) {
+    constexpr uint8_t kBlankRows[8] = {};
     const int level = AdjustGrayLevel(gray);
-    if (gray == 255 && level == 255) return {.size = {8, 8}, .bits = std::vector<uint8_t>(8)};
-    PatternImage image = {.size = {kScreenSize, kScreenSize}, .bits = MakeGrayPattern(level)};
-    ComplementRow(image.bits, image.bits);
-    return image;
+    if (gray == 255 && level == 255) return DefinePatternMono(id, {8, 8}, kBlankRows);
+    DitherBits bits = MakeGrayPattern(level);
+    ComplementRow(bits, bits);
+    DefinePatternMono(id, {kScreenSize, kScreenSize}, bits);
 }
 
 }  // namespace pcl5c
