@@ -19,14 +19,15 @@ class IdleCompressors final : public devhost::Drawing {
     }
 };
 
-// Gradients under a little grain, as in a photograph.
+// Gradients: smooth in the upper half, which compresses, and grainy in the lower, which does not.
 Bitmap Paint(bool gray) {
     Bitmap picture(kWidth, kHeight, 24);
     Dice dice;
     for (int32_t y = 0; y < kHeight; ++y) {
+        const int32_t grain = y < kHeight / 2 ? 1 : 8;
         for (int32_t x = 0; x < kWidth; ++x) {
-            const int32_t red = x * 248 / kWidth + dice.Below(8);
-            const int32_t green = y * 248 / kHeight + dice.Below(8);
+            const int32_t red = x * 248 / kWidth + dice.Below(grain);
+            const int32_t green = y * 248 / kHeight + dice.Below(grain);
             const int32_t color = gray ? red * 0x010101 : red << 16 | green << 8 | (255 - red);
             picture.SetPixel(x, y, static_cast<uint32_t>(color));
         }
@@ -97,13 +98,13 @@ void Filtered(benchmark::State& state) {
 // Nearly all of the time is that of the stand-in host's plain compressors.
 void RealCompressors(benchmark::State& state) {
     SinkHost host(Model::kColor);
-    MeasureImage(state, host, Photograph(), kImageBytes / 2);
+    MeasureImage(state, host, Photograph(), kImageBytes / 4);
 }
 
 // Nearly all of the time is that of the stand-in host's dithering.
 void Monochrome(benchmark::State& state) {
     SinkHost host(Model::kMonochrome);
-    MeasureImage(state, host, Photograph(), kImageBytes / 24 / 2);
+    MeasureImage(state, host, Photograph(), kImageBytes / 24 / 10);
 }
 
 BENCHMARK(Memcpy);
