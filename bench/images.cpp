@@ -104,7 +104,7 @@ void RealCompressors(benchmark::State& state) {
 // Nearly all of the time is that of the stand-in host's dithering.
 void Monochrome(benchmark::State& state) {
     SinkHost host(Model::kMonochrome);
-    MeasureImage(state, host, Photograph(), kImageBytes / 24 / 10);
+    MeasureImage(state, host, Photograph(), size_t{kHeight} * 10);
 }
 
 BENCHMARK(Memcpy);
