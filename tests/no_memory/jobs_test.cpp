@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(, NoMemoryInSample,
 
 TEST_P(NoMemoryInSample, HereAndThere) { Sweep({.mostRuns = 20}); }
 
-// Takes a quarter of an hour: --gtest_also_run_disabled_tests.
+// Takes the better part of an hour: --gtest_also_run_disabled_tests.
 TEST_P(NoMemoryInSample, DISABLED_Everywhere) { Sweep({}); }
 
 }  // namespace

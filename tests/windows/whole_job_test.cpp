@@ -1,12 +1,11 @@
 // Whole jobs from the real library, and its page-count log in the real system directory.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "jobsetup/job_terms.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "support/stream_reader.h"
 #include "support/whole_jobs.h"
@@ -69,15 +68,15 @@ TEST_F(DllJobLog, IsCreatedAppendedToAndTrimmed) {
     EXPECT_EQ(std::ranges::count(Text(), '\n'), 2);
 }
 
-TEST_F(DllJobLog, WaitsForAJobThatHoldsIt) {
+// With no second thread to release the file meanwhile: under emulation, Wine can crash when a thread ends.
+TEST_F(DllJobLog, WaitsForAJobThatHoldsItButNotForever) {
     std::optional<platform::ExclusiveFile> otherJob(path);
+    const auto start = std::chrono::steady_clock::now();
     PrintColorModelJob(DllGetClass());
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
     EXPECT_EQ(otherJob->Size(), 0U);
 
-    const std::jthread finishes([&] {
-        platform::Pause(300);
-        otherJob.reset();
-    });
+    otherJob.reset();
     PrintColorModelJob(DllGetClass());
     EXPECT_TRUE(Text().ends_with(kRecordEnd)) << Text();
 }
