@@ -64,8 +64,10 @@ BlockTransfer MaskTransferOf(const Record& record) {
     return transfer;
 }
 
+// Only an upright image can be cut to the bounds, so a mirrored one gets the clip's rectangles.
 ComplexClip* ComplexClipOf(CHostDraw& draw, const BlockTransfer& transfer) {
     const Area& dest = transfer.place.dest;
+    if (IsMirrored(dest)) return nullptr;
     return draw.GetComplexClip(dest.x, dest.y, dest.width, dest.height, transfer.clip);
 }
 

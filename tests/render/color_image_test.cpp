@@ -46,8 +46,12 @@ TEST_P(ColorDepthTest, OneRectangleShowsItsRightAndBottomEdgesToo) {
     EXPECT_TRUE(Shows({{105, 53, 16, 6}}, Source(2)));
     EXPECT_EQ(page.rasters.at(0).coding.bits_per_pixel, GetParam() == 1 || GetParam() == 8 ? GetParam() : 24);
 
-    Print(Stretch(picture, kSource, {100, 62, 38, -12}, &clip));
-    EXPECT_TRUE(Shows({{105, 53, 16, 6}}, [&](int x, int y) { return Source()(x, 111 - y); }));
+    // A mirrored image is cut the same way when the host calls the clip complex.
+    for (const bool complex : {false, true}) {
+        clip.complexForImages = complex;
+        EXPECT_EQ(Print(Stretch(picture, kSource, {100, 62, 38, -12}, &clip)), 0);
+        EXPECT_TRUE(Shows({{105, 53, 16, 6}}, [&](int x, int y) { return Source()(x, 111 - y); }));
+    }
 }
 
 TEST_P(ColorDepthTest, SeveralRectanglesAreSentRowByRow) {

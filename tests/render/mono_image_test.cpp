@@ -76,6 +76,8 @@ TEST_P(MonoDepthTest, PrintsCopiedStretchedMirroredAndClipped) {
     const int edge = depth == 16 || depth == 32 ? 1 : 0;
     EXPECT_EQ(Print(Stretch(deep, kSource, {100, 50, 76, 24}, &one)), 0);
     EXPECT_TRUE(Shows({{111, 53, 19 + edge, 5 + edge}}, Source(2)));
+    EXPECT_EQ(Print(Stretch(deep, kSource, {100, 62, 38, -12}, &one)), 0);
+    EXPECT_TRUE(Shows({{111, 53, 20, 6}}, [&](int x, int y) { return Source()(x, 111 - y); }));
 }
 
 TEST_F(MonoImageTest, SeveralRectanglesMakeAnOrPlaneAndAnAndPlane) {
