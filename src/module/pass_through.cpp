@@ -18,6 +18,7 @@ int32_t CPdlPcl5C::Emitpassthrough(uint32_t, PassthroughRecord* record) {
             DebugPrintf("RETURN HERE");
             return;
         }
+        m_nCachedPathRecords = 0;  // the data may reset the printer or fill its polygon buffer
         WriteText(*m_pHostPrint, data.substr(record->dwPassFlags.prefixed ? kPrefixSize : 0));
     });
 }

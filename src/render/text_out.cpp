@@ -47,6 +47,7 @@ void CPdlPcl5C::SendTextRun(const TextRun& run) {
     if (info.dwDeviceFont == 0 || info.dwDeviceFont > PrinterFontCount(*m_pHostPrint)) DropPrinterFont(info);
     if (IsRawText(*m_pHostPrint, run)) {
         m_pPrinter->SelectFont(info, WholePointSize(info), kSymbolSet19U, 0, 0);
+        m_nCachedPathRecords = 0;  // the commands may reset the printer or fill its polygon buffer
         m_pPrinter->ConvertText(run.text);
         return;
     }

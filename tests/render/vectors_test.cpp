@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "devhost/samples/samples.h"
+#include "devhost/text_line.h"
 #include "render/shapes_fixture.h"
 
 namespace pcl5c::test {
@@ -213,6 +214,26 @@ TEST_F(Vectors, APathIsSentAgainUnlessThePolygonBufferHoldsIt) {
         std::erase_if(commands, [](char c) { return c != ' ' && c < 'A'; });
         EXPECT_EQ(commands, given.commands);
     }
+}
+
+TEST_F(Vectors, AnApplicationsOwnCommandsMayReplaceThePolygonBuffer) {
+    const Path ellipse = Path::Ellipse(kSquare);
+    StartMono();
+    Stroke(ellipse);
+
+    constexpr std::string_view kCommands = "!R!EXIT;";
+    alignas(PassthroughRecord) char storage[sizeof(PassthroughRecord) + kCommands.size()] = {};
+    auto* record = reinterpret_cast<PassthroughRecord*>(storage);
+    record->nPassLength = kCommands.size();
+    kCommands.copy(storage + offsetof(PassthroughRecord, abPassData), kCommands.size());
+    module.Emitpassthrough(0, record);
+    Stroke(ellipse);
+
+    devhost::Font commandFace(host, u"SCRIVEL", 12);
+    devhost::TextLine(host, commandFace, u"!R!EXIT;", {0, 0}).Print(job);
+    Stroke(ellipse);
+    Finish();
+    EXPECT_EQ(Commands("CI EP"), "CI100 EP CI100 EP CI100 EP");
 }
 
 TEST_F(Vectors, AWedgeThatThePageShowsThroughIsFilledOnceWithItsOwnPaint) {
