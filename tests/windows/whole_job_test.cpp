@@ -68,7 +68,6 @@ TEST_F(DllJobLog, IsCreatedAppendedToAndTrimmed) {
     EXPECT_EQ(std::ranges::count(Text(), '\n'), 2);
 }
 
-// With no second thread to release the file meanwhile: under emulation, Wine can crash when a thread ends.
 TEST_F(DllJobLog, WaitsForAJobThatHoldsItButNotForever) {
     std::optional<platform::ExclusiveFile> otherJob(path);
     const auto start = std::chrono::steady_clock::now();
